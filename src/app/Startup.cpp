@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include "app/FrmMain.h"
+#include "app/Pictures.h"
+#include "app/Workspace.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
+{
+    // 1. Busy while the pictures are written and the windows built.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor {
+        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+
+    // 2. The first-run marker is kept for the windows that ask for it later.
+    ws.setFirstRun(ws.settings().readLong(QStringLiteral("FirstRUN")));
+    ws.settings().writeLong(QStringLiteral("FirstRUN"), 1);
+
+    // 3.
+    writeStartupPictures(ws.folders().images());
+
+    // 4. A running instance gets our command line; we end without a window.
+    SingleInstance& instance = ws.instance();
+    const QString commandLine = SingleInstance::quotedCommandLine(arguments);
+    if (instance.otherInstanceRunning()) {
+        if (!commandLine.isEmpty())
+            instance.handOff(commandLine);
+        return StartOutcome::HandedOff;
+    }
+    instance.listen();
+
+    // 5. The main window; the panels join it as they are built.
+    FrmMain& main = ws.createMain();
+    QObject::connect(&instance, &SingleInstance::commandReceived, &main, &FrmMain::LinkExecute);
+    main.setOwnCommandLine(commandLine);
+    main.show();
+    main.activateWindow();
+    return StartOutcome::Running;
+}

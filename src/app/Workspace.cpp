@@ -1,0 +1,33 @@
+#include "app/Workspace.h"
+
+#include "app/FrmMain.h"
+#include "platform/SingleInstance.h"
+
+Workspace::Workspace(WorkspaceOptions options)
+    : m_settings(std::make_unique<Settings>(options.configPath.isEmpty() ? Settings::defaultPath()
+                                                                         : options.configPath)),
+      m_folders(options.home.isEmpty() ? Folders::chooseRoot() : options.home),
+      m_dialogs(options.dialogs ? std::move(options.dialogs) : std::make_unique<QtDialogs>())
+{
+}
+
+Workspace::~Workspace()
+{
+    // Windows go first: their unload handlers still write settings.
+    m_main.reset();
+    m_settings->sync();
+}
+
+FrmMain& Workspace::createMain()
+{
+    if (!m_main)
+        m_main = std::make_unique<FrmMain>(*this);
+    return *m_main;
+}
+
+SingleInstance& Workspace::instance()
+{
+    if (!m_instance)
+        m_instance = std::make_unique<SingleInstance>(m_folders.root());
+    return *m_instance;
+}

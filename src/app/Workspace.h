@@ -1,0 +1,52 @@
+#pragma once
+// The one object that owns the program's shared pieces and hands out
+// references to them: the settings store, the program folders, the dialogs,
+// and the main window with its panels as they are created. There are no other
+// globals: a window that needs another asks the workspace.
+
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
+
+#include <QString>
+#include <memory>
+
+class FrmMain;
+class SingleInstance;
+
+struct WorkspaceOptions {
+    QString home;                       // program folder; empty: Folders::chooseRoot()
+    QString configPath;                 // settings file; empty: Settings::defaultPath()
+    std::unique_ptr<Dialogs> dialogs;   // null: the real Qt dialogs
+};
+
+class Workspace {
+public:
+    explicit Workspace(WorkspaceOptions options = {});
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    Settings& settings() { return *m_settings; }
+    Folders& folders() { return m_folders; }
+    Dialogs& dialogs() { return *m_dialogs; }
+
+    // The main window; null until start-up has made it.
+    FrmMain* main() { return m_main.get(); }
+    FrmMain& createMain();
+
+    // The single-instance channel of this program folder.
+    SingleInstance& instance();
+
+    // "FirstRUN" as it was before start-up wrote 1 over it.
+    qint32 firstRun() const { return m_firstRun; }
+    void setFirstRun(qint32 v) { m_firstRun = v; }
+
+private:
+    std::unique_ptr<Settings> m_settings;
+    Folders m_folders;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<FrmMain> m_main;
+    qint32 m_firstRun = 0;
+};

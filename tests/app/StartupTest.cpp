@@ -1,0 +1,178 @@
+#include "app/CommandLine.h"
+#include "app/FrmMain.h"
+#include "app/Pictures.h"
+#include "app/Startup.h"
+#include "platform/Cursors.h"
+#include "platform/SingleInstance.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocalServer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Startup, KeepsTheFirstRunValueAndMarksTheStart)
+{
+    TestEnv env;
+    EXPECT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
+    EXPECT_EQ(env.ws().firstRun(), 0);
+    EXPECT_EQ(env.ws().settings().readLong(QStringLiteral("FirstRUN")), 1);
+    ASSERT_NE(env.ws().main(), nullptr);
+    EXPECT_TRUE(env.ws().main()->isVisible());
+    EXPECT_EQ(env.ws().main()->windowTitle(), QStringLiteral("Quillcraft 1.3.5"));
+}
+
+TEST(Startup, WritesEveryInterfacePictureAsAReadablePng)
+{
+    TestEnv env;
+    const QString images = env.ws().folders().images();
+    // A stale file of the same name is replaced, not appended to.
+    QFile stale(images + QStringLiteral("Bold.png"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("stale bytes, not a picture");
+    stale.close();
+
+    startProgram(env.ws(), {});
+    for (const auto& [resource, file] : startupPictures()) {
+        QFile f(images + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_EQ(f.readAll(), pictureResource(resource)) << file.toStdString();
+        EXPECT_FALSE(QImage(images + file).isNull()) << file.toStdString();
+    }
+}
+
+TEST(Startup, ReadOnlyProgramFolderStillReachesTheMainWindow)
+{
+    TestEnv env;
+    const QString images = env.ws().folders().images();
+    QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
+    EXPECT_NE(env.ws().main(), nullptr);
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("Bold.png")));
+    QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The second start with a path hands the path, wrapped in double quotes, to
+// the first and makes no window; the execute handler strips the quotes.
+TEST(SingleInstanceRule, SecondStartHandsItsPathToTheFirst)
+{
+    TestEnv env;
+    ASSERT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
+    FrmMain* first = env.ws().main();
+    QSignalSpy opened(first, &FrmMain::openRequested);
+
+    auto second = env.makeWorkspace();
+    EXPECT_EQ(startProgram(*second, {QStringLiteral("/tmp/some icon.qcd")}), StartOutcome::HandedOff);
+    EXPECT_EQ(second->main(), nullptr);
+
+    ASSERT_TRUE(opened.wait(3000));
+    EXPECT_EQ(opened.takeFirst().at(0).toString(), QStringLiteral("/tmp/some icon.qcd"));
+}
+
+TEST(SingleInstanceRule, SecondStartWithoutArgumentsDoesNothing)
+{
+    TestEnv env;
+    ASSERT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
+    QSignalSpy opened(env.ws().main(), &FrmMain::openRequested);
+    auto second = env.makeWorkspace();
+    EXPECT_EQ(startProgram(*second, {}), StartOutcome::HandedOff);
+    EXPECT_EQ(second->main(), nullptr);
+    EXPECT_FALSE(opened.wait(300));
+}
+
+TEST(SingleInstanceRule, StaleSocketOfAKilledProcessIsTakenOver)
+{
+    TestEnv env;
+    const QString name = env.ws().instance().serverName();
+    // A socket file nobody listens on, as a killed instance leaves behind.
+    {
+        QLocalServer dead;
+        dead.setSocketOptions(QLocalServer::UserAccessOption);
+        ASSERT_TRUE(dead.listen(name));
+        const QString file = dead.fullServerName();
+        dead.close();
+        QFile touch(file);
+        touch.open(QIODevice::WriteOnly);
+    }
+    EXPECT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
+    EXPECT_TRUE(env.ws().instance().otherInstanceRunning());
+}
+
+TEST(SingleInstanceRule, ExecuteHandlerDropsFirstAndLastCharacter)
+{
+    TestEnv env;
+    FrmMain& main = env.ws().createMain();
+    main.LinkExecute(QStringLiteral("\"/a/b.qcd\""));
+    main.LinkExecute(QStringLiteral("/a/b.qcd"));   // without quotes: loses both ends
+    main.LinkExecute(QStringLiteral("x"));          // too short to hold a path
+    EXPECT_EQ(main.requestedFiles(), (QStringList{QStringLiteral("/a/b.qcd"), QStringLiteral("a/b.qc")}));
+}
+
+TEST(SingleInstanceRule, OwnCommandLineIsHandledAfterTheStartTimer)
+{
+    TestEnv env;
+    startProgram(env.ws(), {QStringLiteral("/x/own.qcd")});
+    QSignalSpy opened(env.ws().main(), &FrmMain::openRequested);
+    EXPECT_EQ(opened.count(), 0);   // not before the 101st tick
+    ASSERT_TRUE(opened.wait(5000));
+    EXPECT_EQ(opened.takeFirst().at(0).toString(), QStringLiteral("/x/own.qcd"));
+}
+
+TEST(Cursors, EveryCursorHasAPictureAndItsToolCodesMatch)
+{
+    EXPECT_EQ(cursorNames().size(), 43);
+    for (const QString& name : cursorNames()) {
+        const QImage img(QStringLiteral(":/resources/cursors/") + name + QStringLiteral(".png"));
+        ASSERT_FALSE(img.isNull()) << name.toStdString();
+        const QPoint hot = cursorHotSpot(name);
+        EXPECT_TRUE(img.rect().contains(hot)) << name.toStdString();
+    }
+    struct Case { int code; const char* name; };
+    const Case cases[] = {{1, "BEZIER"}, {2, "BEZIER"}, {4, "BEZIER"}, {5, "BEZIER"}, {6, "BEZIER"},
+                          {3, "TEXT"}, {8, "PICK"}, {9, "RIPER"}, {10, "FILL"}, {15, "FILL"},
+                          {16, "FILL"}, {11, "SCROLLDRAG"}, {12, "ZOOMIN"}, {18, "ZOOMOUT"},
+                          {0, "NORMAL"}, {7, "NORMAL"}, {47, "NORMAL"}, {-1, "NORMAL"}};
+    QWidget canvas;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ApplyToolCursor(&canvas, c.code), QString::fromLatin1(c.name)) << c.code;
+        EXPECT_FALSE(canvas.cursor().pixmap().isNull()) << c.code;
+    }
+}
+
+// ---- the command line, run as its own process without a display
+
+struct RunResult { int code; QByteArray out, err; };
+
+RunResult runBinary(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QC_BINARY), args);
+    p.waitForFinished(20000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST(CommandLine, VersionAndUnknownOptions)
+{
+    const RunResult version = runBinary({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QByteArray("1.3.5\n"));
+
+    const RunResult bad = runBinary({QStringLiteral("--frobnicate"), QStringLiteral("x")});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.contains("usage: quillcraft")) << bad.err.constData();
+}
+
+} // namespace
