@@ -11,24 +11,25 @@ struct CursorInfo {
     int hotX, hotY;
 };
 
-// Hot spots match what each cursor points with: the pen's nib, the centre of
-// a cross or a double arrow, the tip of the arrow, the drop of the bucket.
-// Pictures are 32 x 32; the generator draws them to these points.
+// Hot spots match what each cursor points with: the arrow's tip, the pen's
+// nib, the centre of a cross, a double arrow or a cross-hair, the lens of the
+// magnifier, the tip of the dropper and the knife, the drip of the bucket.
+// Pictures are 32 x 32; scripts/make_pictures draws them to these points.
 constexpr CursorInfo kCursors[] = {
-    {"ALIGNH", 15, 15},         {"ALIGNV", 15, 15},        {"BEZIER", 1, 1},
-    {"BEZIEROVER", 1, 1},       {"BLANK", 15, 15},         {"CLONER", 1, 1},
-    {"CLONEROK", 1, 1},         {"CROSS", 15, 15},         {"DECUES", 1, 1},
-    {"DRAGSHAPE", 1, 1},        {"ERASE", 4, 27},          {"FILL", 3, 26},
-    {"FILLWAIT", 3, 26},        {"LAYERDRAG", 1, 1},       {"LINE", 1, 1},
-    {"LINEWAIT", 1, 1},         {"LOCK", 15, 15},          {"NORMAL", 1, 1},
-    {"PATHTRANS", 1, 1},        {"PICK", 2, 29},           {"PICKLINE", 1, 1},
-    {"PICKREGION", 1, 1},       {"REGIONMOVE", 15, 15},    {"RIPER", 2, 29},
-    {"RIPERADD", 2, 29},        {"RIPERDEL", 2, 29},       {"ROTATE", 15, 15},
+    {"ALIGNH", 15, 15}, {"ALIGNV", 15, 15}, {"BEZIER", 2, 2},
+    {"BEZIEROVER", 2, 2}, {"BLANK", 15, 15}, {"CLONER", 8, 8},
+    {"CLONEROK", 8, 8}, {"CROSS", 15, 15}, {"DECUES", 1, 1},
+    {"DRAGSHAPE", 1, 1}, {"ERASE", 4, 27}, {"FILL", 4, 29},
+    {"FILLWAIT", 4, 29}, {"LAYERDRAG", 1, 1}, {"LINE", 8, 8},
+    {"LINEWAIT", 8, 8}, {"LOCK", 1, 1}, {"NORMAL", 1, 1},
+    {"PATHTRANS", 1, 1}, {"PICK", 4, 28}, {"PICKLINE", 1, 1},
+    {"PICKREGION", 1, 1}, {"REGIONMOVE", 15, 15}, {"RIPER", 3, 28},
+    {"RIPERADD", 3, 28}, {"RIPERDEL", 3, 28}, {"ROTATE", 15, 15},
     {"SCALEBOTTOMLEFT", 15, 15}, {"SCALEBOTTOMRIGHT", 15, 15}, {"SCALELEFTRIGHT", 15, 15},
-    {"SCALETOPBOTTOM", 15, 15}, {"SCROLLDRAG", 15, 15},    {"SELSTATE", 1, 1},
-    {"SETPOSTION", 1, 1},       {"SETPOSTIONOK", 1, 1},    {"SKEWX", 15, 15},
-    {"SKEWY", 15, 15},          {"TEXT", 15, 15},          {"TRANSCENTER", 15, 15},
-    {"VISIBLE", 15, 15},        {"ZOOMIN", 12, 12},        {"ZOOMNO", 12, 12},
+    {"SCALETOPBOTTOM", 15, 15}, {"SCROLLDRAG", 15, 15}, {"SELSTATE", 1, 1},
+    {"SETPOSTION", 1, 1}, {"SETPOSTIONOK", 1, 1}, {"SKEWX", 15, 15},
+    {"SKEWY", 15, 15}, {"TEXT", 15, 15}, {"TRANSCENTER", 15, 15},
+    {"VISIBLE", 1, 1}, {"ZOOMIN", 12, 12}, {"ZOOMNO", 12, 12},
     {"ZOOMOUT", 12, 12},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's 43 canvas cursors, compiled in as PNG pictures
-// (":/cursors/<NAME>.png") with a hot spot each.
+// (":/resources/cursors/<NAME>.png") with a hot spot each.
 
 #include <QCursor>
 #include <QPoint>

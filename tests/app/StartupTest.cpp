@@ -53,6 +53,13 @@ TEST(Startup, ReadOnlyProgramFolderStillReachesTheMainWindow)
     TestEnv env;
     const QString images = env.ws().folders().images();
     QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(images + QStringLiteral("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        // The super-user writes through folder permissions; nothing to show here.
+        probe.remove();
+        QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
     EXPECT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
     EXPECT_NE(env.ws().main(), nullptr);
     EXPECT_FALSE(QFile::exists(images + QStringLiteral("Bold.png")));
