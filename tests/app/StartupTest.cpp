@@ -12,6 +12,7 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -48,22 +49,24 @@ TEST(Startup, WritesEveryInterfacePictureAsAReadablePng)
     }
 }
 
-TEST(Startup, ReadOnlyProgramFolderStillReachesTheMainWindow)
+// A program folder that cannot be written must not stop the program. Folder
+// permissions do not bind the super-user, so the "Images" folder is made
+// unwritable for everyone by being a plain file.
+TEST(Startup, UnwritableImagesFolderStillReachesTheMainWindow)
 {
+    QTemporaryDir home;
+    QFile blocker(home.path() + QStringLiteral("/Images"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     TestEnv env;
-    const QString images = env.ws().folders().images();
-    QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(images + QStringLiteral("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        // The super-user writes through folder permissions; nothing to show here.
-        probe.remove();
-        QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "the folder stays writable for this user";
-    }
-    EXPECT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
-    EXPECT_NE(env.ws().main(), nullptr);
-    EXPECT_FALSE(QFile::exists(images + QStringLiteral("Bold.png")));
-    QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    WorkspaceOptions o;
+    o.home = home.path();
+    o.configPath = env.configPath();
+    o.dialogs = std::make_unique<ScriptedDialogs>();
+    Workspace ws(std::move(o));
+    EXPECT_EQ(startProgram(ws, {}), StartOutcome::Running);
+    EXPECT_NE(ws.main(), nullptr);
+    EXPECT_FALSE(QFile::exists(ws.folders().images() + QStringLiteral("Bold.png")));
 }
 
 // The second start with a path hands the path, wrapped in double quotes, to
