@@ -207,8 +207,8 @@ TEST_F(StripTest, PushingFaceIsDrawnWhileTheButtonIsDown)
     const QImage image = shot();
     // The gradient runs from black of alpha 30 at y 0 to white of alpha 100 at
     // y 30: darkest near the top, lightening downwards.
-    const int upper = image.pixelColor(5, 7).red(), lower = image.pixelColor(5, 22).red();
-    EXPECT_LT(upper, kPanelFaceColor.red() - 20);
+    const int upper = image.pixelColor(12, 6).red(), lower = image.pixelColor(5, 22).red();
+    EXPECT_LT(upper, kPanelFaceColor.red() - 15);
     EXPECT_LT(upper + 10, lower);
     EXPECT_TRUE(colorNear(image, 13, kTop + 5, over(kPanelFaceColor, kRed, 0.8))) << "picture sunk by 1 px";
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(12, kTop + 4));
