@@ -136,7 +136,7 @@ bool ToolbarImg::RpressDown(int index) const
 std::vector<ToolbarImg::Cell> ToolbarImg::layoutCells() const
 {
     std::vector<Cell> cells;
-    const QFontMetricsF metrics(captionFont(), const_cast<ToolbarImg*>(this));
+    const QFontMetricsF metrics(captionFont(), this);
     double x0 = 8;
     for (const ImageButton& b : m_buttons) {
         Cell c;
