@@ -2,15 +2,12 @@
 // The program's start: shared look, "FirstRUN", the interface pictures, the
 // single-instance rule, then the windows.
 
-#include <QColor>
+#include "platform/Look.h"
+
 #include <QString>
 #include <QStringList>
 
 class Workspace;
-
-// The look shared by panels and controls.
-inline const QColor kPanelColor(230, 230, 230);
-inline const QString kPanelFont = QStringLiteral("Verdana");
 
 enum class StartOutcome {
     Running,    // this process is the running instance and shows its windows

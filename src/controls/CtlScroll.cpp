@@ -1,6 +1,7 @@
 #include "controls/CtlScroll.h"
 
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 #include "platform/Folders.h"
 
 #include <QKeyEvent>
@@ -133,7 +134,7 @@ void CtlScroll::runValueChange()
 
 void CtlScroll::paintTrack(QPainter& p) const
 {
-    p.fillRect(m_track->rect(), kPanelFaceColor);
+    p.fillRect(m_track->rect(), kPanelColor);
     if (!m_trackBitmap.isNull()) {
         p.drawImage(QPoint(0, 0), m_trackBitmap);
     } else {
@@ -180,7 +181,7 @@ bool CtlScroll::eventFilter(QObject* watched, QEvent* event)
 void CtlScroll::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), kPanelFaceColor);
+    p.fillRect(rect(), kPanelColor);
     if (m_noCaption)
         return;
     QFont f(m_captionFont);

@@ -15,9 +15,6 @@
 
 class QPainter;
 
-// The background of every panel and control: RGB 230, 230, 230.
-inline const QColor kPanelFaceColor(230, 230, 230);
-
 // The top-left width x height pixels of `picture` at (x, y), unscaled, with
 // every pixel's alpha multiplied by `opacity` (0..1). A picture smaller than
 // the asked size gives what it has; a null picture draws nothing.

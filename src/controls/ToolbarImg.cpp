@@ -1,6 +1,7 @@
 #include "controls/ToolbarImg.h"
 
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 #include "platform/Folders.h"
 
 #include <QFontMetricsF>
@@ -242,7 +243,7 @@ bool ToolbarImg::event(QEvent* event)
 void ToolbarImg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), kPanelFaceColor);
+    p.fillRect(rect(), kPanelColor);
     const std::vector<Cell> cells = layoutCells();
     const int hovered = hoveredAt(cells, m_shownPointer);
     p.setFont(captionFont());

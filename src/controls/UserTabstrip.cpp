@@ -1,6 +1,7 @@
 #include "controls/UserTabstrip.h"
 
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,7 +53,7 @@ void UserTabstrip::Refreshs()
 void UserTabstrip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), kPanelFaceColor);
+    p.fillRect(rect(), kPanelColor);
     p.setRenderHint(QPainter::Antialiasing, true);
     DrawEtchedLine(p, 0, height() + 1, width(), height() + 1, 1, 1,
                    argbFromBytes(255, 115, 115, 115), 0);

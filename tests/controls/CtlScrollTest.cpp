@@ -3,6 +3,7 @@
 #include "controls/CtlScroll.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -106,11 +107,11 @@ TEST_F(SliderTest, ThumbIsDrawnAtItsValueOnlyAfterStartPaint)
     fresh.setImagesFolder(dir.path() + QLatin1Char('/'));
     fresh.setColorValue(255);   // thumb x 93: covers 93..108
     const QImage before = grabbed(*fresh.ScrollBG());
-    EXPECT_TRUE(colorNear(before, 100, 8, kPanelFaceColor));
+    EXPECT_TRUE(colorNear(before, 100, 8, kPanelColor));
     fresh.StartPaint();
     const QImage after = grabbed(*fresh.ScrollBG());
     EXPECT_TRUE(colorNear(after, 100, 8, kThumbColor));
-    EXPECT_TRUE(colorNear(after, 90, 8, kPanelFaceColor));
+    EXPECT_TRUE(colorNear(after, 90, 8, kPanelColor));
 }
 
 TEST_F(SliderTest, CaptionIsDrawnLeftOfTheTrackUnlessHidden)

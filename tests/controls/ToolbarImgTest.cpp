@@ -3,6 +3,7 @@
 #include "controls/ToolbarImg.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
@@ -71,7 +72,7 @@ TEST_F(StripTest, RebuildLeavesEveryButtonDisabledAndDeaf)
     setButtons(QStringLiteral("Bold.png,Italic.png"));
     enableAll();
     strip->PressDownID(1, true);
-    EXPECT_TRUE(colorNear(shot(), 12, kTop + 4, over(kPanelFaceColor, kRed, 0.8)));
+    EXPECT_TRUE(colorNear(shot(), 12, kTop + 4, over(kPanelColor, kRed, 0.8)));
 
     strip->setImagePath(QStringLiteral("Bold.png,Italic.png"));
     ASSERT_EQ(strip->buttonCount(), 2);
@@ -82,8 +83,8 @@ TEST_F(StripTest, RebuildLeavesEveryButtonDisabledAndDeaf)
     EXPECT_EQ(pressedSpy.count(), 0);
     EXPECT_EQ(strip->PressID(), -1);
     const QImage image = shot();
-    EXPECT_TRUE(colorNear(image, 12, kTop + 4, over(kPanelFaceColor, kRed, 0.2)));
-    EXPECT_TRUE(colorNear(image, 5, 20, kPanelFaceColor)) << "a disabled button shows no face";
+    EXPECT_TRUE(colorNear(image, 12, kTop + 4, over(kPanelColor, kRed, 0.2)));
+    EXPECT_TRUE(colorNear(image, 5, 20, kPanelColor)) << "a disabled button shows no face";
 }
 
 TEST_F(StripTest, FacesFollowEnabledPressedAndHover)
@@ -91,10 +92,10 @@ TEST_F(StripTest, FacesFollowEnabledPressedAndHover)
     // (5, 20) lies on the face (x0 - 5 .. x0 + width + 3, 4 .. 25) but not on the picture.
     struct Case { const char* name; bool enabled, pressed, hover; QColor face; };
     const Case cases[] = {
-        {"enabled, idle", true, false, false, kPanelFaceColor},
+        {"enabled, idle", true, false, false, kPanelColor},
         {"enabled, toggled", true, true, false, Qt::white},
-        {"disabled, toggled", false, true, false, kPanelFaceColor},
-        {"enabled, hovered", true, false, true, over(kPanelFaceColor, Qt::white, 70 / 255.0)},
+        {"disabled, toggled", false, true, false, kPanelColor},
+        {"enabled, hovered", true, false, true, over(kPanelColor, Qt::white, 70 / 255.0)},
         {"enabled, toggled, hovered", true, true, true, Qt::white},
     };
     for (const Case& c : cases) {
@@ -148,9 +149,9 @@ TEST_F(StripTest, SeparatorSitsFifteenPixelsAfterItsButtonAndPushesTheNextOn)
         EXPECT_FLOAT_EQ(pressedSpy.last().at(2).toFloat(), secondLeft);
         if (separated) {
             const QImage image = shot();
-            EXPECT_TRUE(colorNear(image, 8 + 16 + 15, 15, over(kPanelFaceColor, Qt::black, 50 / 255.0)));
+            EXPECT_TRUE(colorNear(image, 8 + 16 + 15, 15, over(kPanelColor, Qt::black, 50 / 255.0)));
             EXPECT_TRUE(colorNear(image, 8 + 16 + 16, 15, Qt::white));
-            EXPECT_TRUE(colorNear(image, 8 + 16 + 15, 3, kPanelFaceColor)) << "the groove starts at y 5";
+            EXPECT_TRUE(colorNear(image, 8 + 16 + 15, 3, kPanelColor)) << "the groove starts at y 5";
         }
     }
 }
@@ -160,7 +161,7 @@ TEST_F(StripTest, MissingPictureKeepsThePlaceAndTheHoverRectangle)
     setButtons(QStringLiteral("Nothing.png,Italic.png"), QStringLiteral("Bold"));
     enableAll();
     EXPECT_TRUE(strip->button(0).image.isNull());
-    EXPECT_TRUE(colorNear(shot(), 12, kTop + 4, kPanelFaceColor));
+    EXPECT_TRUE(colorNear(shot(), 12, kTop + 4, kPanelColor));
     QSignalSpy pressedSpy(strip, &ToolbarImg::pressed);
     click(12, kTop + 4);
     EXPECT_EQ(strip->PressID(), 0);
@@ -187,11 +188,11 @@ TEST_F(StripTest, LeavingTheStripClearsTheHoverLook)
 {
     setButtons(QStringLiteral("Bold.png"));
     enableAll();
-    const QColor hoverFace = over(kPanelFaceColor, Qt::white, 70 / 255.0);
+    const QColor hoverFace = over(kPanelColor, Qt::white, 70 / 255.0);
     moveTo(12, kTop + 4);
     ASSERT_TRUE(colorNear(shot(), 5, 20, hoverFace));
     QTest::mouseMove(&window, QPoint(350, 60));
-    EXPECT_TRUE(waitUntil([&] { return bool(colorNear(shot(), 5, 20, kPanelFaceColor)); }, 500));
+    EXPECT_TRUE(waitUntil([&] { return bool(colorNear(shot(), 5, 20, kPanelColor)); }, 500));
     EXPECT_TRUE(strip->hoverArea().isEmpty());
     QSignalSpy pressedSpy(strip, &ToolbarImg::pressed);
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(12, kTop + 4));
@@ -208,9 +209,9 @@ TEST_F(StripTest, PushingFaceIsDrawnWhileTheButtonIsDown)
     // The gradient runs from black of alpha 30 at y 0 to white of alpha 100 at
     // y 30: darkest near the top, lightening downwards.
     const int upper = image.pixelColor(12, 6).red(), lower = image.pixelColor(5, 22).red();
-    EXPECT_LT(upper, kPanelFaceColor.red() - 15);
+    EXPECT_LT(upper, kPanelColor.red() - 15);
     EXPECT_LT(upper + 10, lower);
-    EXPECT_TRUE(colorNear(image, 13, kTop + 5, over(kPanelFaceColor, kRed, 0.8))) << "picture sunk by 1 px";
+    EXPECT_TRUE(colorNear(image, 13, kTop + 5, over(kPanelColor, kRed, 0.8))) << "picture sunk by 1 px";
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(12, kTop + 4));
 }
 

@@ -3,6 +3,7 @@
 #include "controls/UserTabstrip.h"
 #include "controls/ControlTestSupport.h"
 #include "controls/PanelDrawing.h"
+#include "platform/Look.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -51,11 +52,11 @@ TEST_F(TabstripTest, SelectedTabSitsOnePixelLowerOnTheGreyBaseLine)
     auto checkSelected = [&](int selected, int unselectedX, int selectedX) {
         const QImage image = grabbed(strip);
         EXPECT_TRUE(colorNear(image, unselectedX, 13, outline, 10)) << "unselected top edge";
-        EXPECT_TRUE(colorNear(image, selectedX, 13, kPanelFaceColor, 10)) << "selected tab " << selected;
+        EXPECT_TRUE(colorNear(image, selectedX, 13, kPanelColor, 10)) << "selected tab " << selected;
         EXPECT_TRUE(colorNear(image, selectedX, 14, outline, 10)) << "selected top edge";
         EXPECT_TRUE(colorNear(image, selectedX, 20, tabFace));
         EXPECT_TRUE(colorNear(image, 180, 29, outline)) << "grey line along the bottom row";
-        EXPECT_TRUE(colorNear(image, 180, 28, kPanelFaceColor));
+        EXPECT_TRUE(colorNear(image, 180, 28, kPanelColor));
     };
     checkSelected(0, 100, 35);
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(100, 20));
