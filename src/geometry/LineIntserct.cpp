@@ -5,7 +5,12 @@
 
 namespace {
 
-constexpr double kParamTolerance = 1e-9;
+// How near two segments must come to count as touching, relative to the
+// largest coordinate: about eight steps of a 32-bit float. The callers'
+// segments come from 32-bit points, and a point that lies on a chord as
+// closely as 32-bit rounding allows must still meet it (the perpendicular
+// from such a point is so short that rounding decides its direction).
+constexpr double kRelativeTolerance = 1e-6;
 
 struct Vec {
     double x, y;
@@ -13,22 +18,24 @@ struct Vec {
 
 double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
 
-// True when p lies on the closed segment a-b, to within `tol` units.
-bool onSegment(Vec p, Vec a, Vec b, double tol)
+// The point of the closed segment a-b nearest to p.
+Vec nearestOnSegment(Vec p, Vec a, Vec b)
 {
     const Vec d{b.x - a.x, b.y - a.y};
     const double len2 = d.x * d.x + d.y * d.y;
     double t = 0.0;
     if (len2 > 0.0)
         t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * d.x), p.y - (a.y + t * d.y)) <= tol;
+    return Vec{a.x + t * d.x, a.y + t * d.y};
 }
 
-bool write(Vec p, float& x, float& y)
+double distance(Vec a, Vec b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int write(Vec p, float& x, float& y)
 {
     x = float(p.x);
     y = float(p.y);
-    return true;
+    return 1;
 }
 
 } // namespace
@@ -46,29 +53,27 @@ int LineIntserct(double x1, double y1, double x2, double y2,
     }
     const Vec p1{x1, y1}, p2{x2, y2}, p3{x3, y3}, p4{x4, y4};
     const Vec r{x2 - x1, y2 - y1}, s{x4 - x3, y4 - y3}, qp{x3 - x1, y3 - y1};
-    const double denom = cross(r, s);
-    const double lengths = std::hypot(r.x, r.y) * std::hypot(s.x, s.y);
 
-    if (std::abs(denom) > 1e-12 * lengths && lengths > 0.0) {
+    const double denom = cross(r, s);
+    if (denom != 0.0) {
         const double t = cross(qp, s) / denom;   // along segment one
         const double u = cross(qp, r) / denom;   // along segment two
-        if (t < -kParamTolerance || t > 1 + kParamTolerance || u < -kParamTolerance
-            || u > 1 + kParamTolerance)
-            return 0;
-        const double tc = std::clamp(t, 0.0, 1.0);
-        return write(Vec{x1 + tc * r.x, y1 + tc * r.y}, x, y) ? 1 : 0;
+        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0)
+            return write(Vec{x1 + t * r.x, y1 + t * r.y}, x, y);
     }
 
-    // Parallel, or one segment is a point: they meet only where an end point
-    // of one lies on the other.
-    const double tol = 1e-9 * scale;
-    if (onSegment(p3, p1, p2, tol))
-        return write(p3, x, y) ? 1 : 0;
-    if (onSegment(p4, p1, p2, tol))
-        return write(p4, x, y) ? 1 : 0;
-    if (onSegment(p1, p3, p4, tol))
-        return write(p1, x, y) ? 1 : 0;
-    if (onSegment(p2, p3, p4, tol))
-        return write(p2, x, y) ? 1 : 0;
+    // No crossing inside both: segments that do not cross come nearest at an
+    // end point of one of them. Within the tolerance that counts as touching
+    // (this also covers parallel overlapping segments and zero-length ones),
+    // and the point written is the touching spot on segment one.
+    const double tol = kRelativeTolerance * scale;
+    for (Vec end : {p3, p4}) {
+        const Vec onOne = nearestOnSegment(end, p1, p2);
+        if (distance(end, onOne) <= tol)
+            return write(onOne, x, y);
+    }
+    for (Vec end : {p1, p2})
+        if (distance(end, nearestOnSegment(end, p3, p4)) <= tol)
+            return write(end, x, y);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST(NearestPointOnPath, FootOnTheFirstQualifyingChord)
         PointF foot(-7, -7);
         EXPECT_EQ(NearestPointOnPath(c.outline, c.p, foot, c.tol), c.found) << c.name;
         EXPECT_EQ(foot, c.found ? c.foot : PointF(-7, -7)) << c.name;
+    }
+}
+
+TEST(NearestPointOnPath, PointsOnSlantedChordsAreFound)
+{
+    // A point on a slanted chord is on it only as closely as 32-bit rounding
+    // allows; its mirror image then lies a rounding step away in a direction
+    // of its own, and the perpendicular must still meet the chord.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> coord(-500, 500), along(0.05f, 0.95f);
+    for (int i = 0; i < 5000; ++i) {
+        const PointF a(coord(rng), coord(rng)), b(coord(rng), coord(rng));
+        const float t = along(rng);
+        const PointF p(a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y));
+        PointF foot;
+        ASSERT_TRUE(NearestPointOnPath(polyline({a.toQPointF(), b.toQPointF()}), p, foot, 20))
+            << i;
+        EXPECT_LT(PointDistance(foot, p), 1e-3) << i;
     }
 }
 
