@@ -126,8 +126,8 @@ int HitEndpoint(PointF p, PointF q, float x, float y, float& ox, float& oy);
 // was, when n exceeds the array; n <= 0 is an empty sort (true).
 bool SortLongs(std::span<int32_t> a, int n);
 
-// A point record as the stroke cleaning passes keep it: a point and a mark;
-// a non-zero mark means "drop this point".
+// A point with a mark; a non-zero mark means "drop this point". (The 16-byte
+// stored form pads the record with 6 bytes that carry nothing.)
 struct MarkedPoint {
     float X = 0.0f;
     float Y = 0.0f;
