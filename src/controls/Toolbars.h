@@ -164,6 +164,7 @@ private:
     void leaveTick();
     void clearHover();
     void updateHover(const QPoint& pos);
+    QWidget* makeHoverLabel();
     void popMenu(int index);
     void menuClosed();
 
