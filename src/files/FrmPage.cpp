@@ -108,6 +108,19 @@ void FrmPage::buildControls()
     m_resolution->setEnabled(false);
     m_ok->setDefault(true);
 
+    arrangeControls(title);
+
+    connect(m_presetSize, &QComboBox::currentIndexChanged, this, [this] { PresetSize_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    // Edits that come from no key (paste from the context menu, a drop).
+    connect(m_pageW, &QLineEdit::textEdited, this, [this] { switchToCustom(); takeBox(m_pageW, m_width); });
+    connect(m_pageH, &QLineEdit::textEdited, this, [this] { switchToCustom(); takeBox(m_pageH, m_height); });
+}
+
+// Picture on the left; title, the four fields and the buttons beside it.
+void FrmPage::arrangeControls(QLabel* title)
+{
     auto* grid = new QGridLayout;
     auto row = [&](int r, const QString& text, QWidget* field, QWidget* unit) {
         auto* label = new QLabel(text, this);
@@ -134,13 +147,6 @@ void FrmPage::buildControls()
     outer->addWidget(m_picture);
     outer->addSpacing(8);
     outer->addLayout(grid, 1);
-
-    connect(m_presetSize, &QComboBox::currentIndexChanged, this, [this] { PresetSize_Click(); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    // Edits that come from no key (paste from the context menu, a drop).
-    connect(m_pageW, &QLineEdit::textEdited, this, [this] { switchToCustom(); takeBox(m_pageW, m_width); });
-    connect(m_pageH, &QLineEdit::textEdited, this, [this] { switchToCustom(); takeBox(m_pageH, m_height); });
 }
 
 void FrmPage::Form_Load()

@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildControls();
+    void arrangeControls(QLabel* title);
     void Form_Load();
     void Form_Unload();
     void PresetSize_Click();
