@@ -1,0 +1,20 @@
+#pragma once
+// The main window's command toolbar as it is saved: 25 definitions (buttons
+// and separators), icon names, caption font, colours and icon size, in the
+// property keys Toolbars::ReadProperties takes.
+//
+//   Toolbars* bar = new Toolbars(ws.dialogs(), this);
+//   bar->ReadProperties(mainToolbarProperties());
+
+#include <QStringList>
+#include <QVariantMap>
+
+// The icon file names, one per button position ("1" for a separator).
+QString mainToolbarFiles();
+
+// The 25 "BUTA" definition strings in order.
+QStringList mainToolbarDefinitions();
+
+// The whole property bag; its "IMG" key is left out so that the icons come
+// from the compiled-in toolbar pictures named by "FILE".
+QVariantMap mainToolbarProperties();
