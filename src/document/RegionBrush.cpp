@@ -19,8 +19,7 @@ QBrush linearFill(const RegionRecord& r)
 {
     if (!finite(r.gradientStart) || !finite(r.gradientEnd))
         return QBrush(toQColor(r.fillColor));
-    const RectF b = ItemBounds(r.outline);
-    return linearRampBrush(QRectF(b.X, b.Y, b.Width, b.Height), r.gradientStart.toQPointF(),
+    return linearRampBrush(ItemBounds(r.outline).toQRectF(), r.gradientStart.toQPointF(),
                            r.gradientEnd.toQPointF(), toQColor(r.fillColor), toQColor(r.fillColor2));
 }
 
@@ -81,15 +80,13 @@ void BuildRegionBrush(RegionRecord& region)
     case kRadialRegion:
         region.brush = radialFill(region);
         break;
-    case kPictureRegion: {
-        const RectF b = ItemBounds(region.outline);
-        placePicture(region, QRectF(b.X, b.Y, b.Width, b.Height));
+    case kPictureRegion:
+        placePicture(region, ItemBounds(region.outline).toQRectF());
         break;
-    }
     case kImageRegion: {
         const RectF p = region.imageRect;
         const RectF b = p.Width > 0 && p.Height > 0 ? p : ItemBounds(region.outline);
-        placePicture(region, QRectF(b.X, b.Y, b.Width, b.Height));
+        placePicture(region, b.toQRectF());
         break;
     }
     default:

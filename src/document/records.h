@@ -31,6 +31,7 @@ struct RectF {
     float Width = 0.0f;
     float Height = 0.0f;
 
+    QRectF toQRectF() const { return QRectF(X, Y, Width, Height); }
     friend constexpr bool operator==(const RectF&, const RectF&) = default;
 };
 
