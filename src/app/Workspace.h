@@ -4,6 +4,7 @@
 // and the main window with its panels as they are created. There are no other
 // globals: a window that needs another asks the workspace.
 
+#include "app/StandIns.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
@@ -31,6 +32,12 @@ public:
     Folders& folders() { return m_folders; }
     Dialogs& dialogs() { return *m_dialogs; }
 
+    // The panels the documents read: the layers panel, the tool palette and
+    // the tool-options bar. Stand-ins until those panels are built.
+    LayersStandIn& layers() { return m_layers; }
+    ToolPaletteStandIn& tool() { return m_tool; }
+    OptionsBarStandIn& toolbar() { return m_toolbar; }
+
     // The main window; null until start-up has made it.
     FrmMain* main() { return m_main.get(); }
     FrmMain& createMain();
@@ -48,5 +55,8 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
+    LayersStandIn m_layers;
+    ToolPaletteStandIn m_tool;
+    OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;
 };

@@ -1,0 +1,174 @@
+#pragma once
+// One open document: the window that owns a drawing. The window object is
+// also the document: it owns every item, the selection, the view state and
+// the per-document settings, and offers the operations the tools and
+// commands call. Its member functions are defined in the folders of the
+// subsystems they belong to; the sections below follow those files.
+//
+// All geometry is in view coordinates: pixels of the drawing surface at the
+// current zoom, before the scroll offset is added.
+
+#include "document/DocRoutines.h"
+#include "document/records.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class Workspace;
+
+// Left, top, right and bottom of a rectangle, as 32-bit floats.
+struct EdgesF {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+
+struct SizeF {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+class frmDocument : public QWidget {
+    Q_OBJECT
+public:
+    // Slots 0..10000 of every item array and selection list.
+    static constexpr int kSlotCapacity = 10001;
+    // Two snap points per path slot.
+    static constexpr int kSnapCapacity = 2 * kSlotCapacity;
+
+    explicit frmDocument(Workspace& ws, QWidget* parent = nullptr);
+    ~frmDocument() override;
+
+    Workspace& workspace() const { return m_ws; }
+
+    // ---- document state
+    // Item arrays keep their indexes for good: a deleted item stays in its
+    // slot as a tombstone, so indexes held in edges, groups and selections
+    // stay valid. Slots 0..count-1 are in use; the vectors may hold stale
+    // records above the count (after undo has set it back), which new items
+    // overwrite. No count ever exceeds kSlotCapacity.
+    std::vector<RegionRecord> regions;
+    qint32 regionCount = 0;
+    std::vector<PathRecord> paths;
+    qint32 pathCount = 0;
+    std::vector<qint32> seledRegionList;        // selection order
+    qint32 seledRegionCount = 0;                // read as SeledRegions()
+    std::vector<SeledPathEntry> seledPathList;
+    qint32 seledPathCount = 0;                  // read as SeledPaths()
+    std::vector<SnapPoint> snapPoints;
+    qint32 snapCount = 0;
+    std::vector<AlignLine> alignLines;
+    qint16 alignLineCount = 0;
+
+    qint32 pageWidth = 0;                       // pixels at zoom level 0
+    qint32 pageHeight = 0;
+    EdgesF pageRect;                            // view coordinates
+    PointF viewOffset;                          // added to view coordinates on the surface
+    SizeF viewSize;                             // the surface when the page was set
+    qint16 zoomLevel = 0;                       // -4..6; 0 is 100 %
+    float zoomFactor = 1.0f;                    // 1 at level 0, doubled per level in
+    float zoomStep = 0.0f;                      // logarithmic percent: +30 per level in
+    float penExtra = 0.0f;                      // added to every pen on screen
+    bool screenSmooth = true;
+    bool screenProfile = false;                 // outline view
+    bool dispNode = false;                      // draw edge end points
+    bool alignVisible = false;
+    qint32 roundSize = 0;                       // corner size of new rectangles
+    qint32 imageCounter = 0;                    // names the picture files of image regions
+    qint32 toolCode = 0;
+
+    // ---- model and shared routines                  (document/model.cpp)
+    // Puts a record into the next free slot; nothing when the array is full.
+    std::optional<int> addPath(const PathRecord& path);
+    std::optional<int> addRegion(const RegionRecord& region);
+    // Appends to the selection lists (marking the item selected); false, with
+    // nothing changed, for an index out of range or a full list.
+    bool appendSeledPath(int pathIndex);
+    bool appendSeledRegion(int regionIndex);
+
+    // Appends a path to a region's edges and marks it an edge; unless
+    // `noAdd`, its curve joins the outline's current figure.
+    void AppendEdge(RegionRecord& region, int pathIndex, bool noAdd = false);
+    // Builds the region's outline from the candidates (see planEdgeChains);
+    // segments joining end to end are reversed in place. The candidates left
+    // out remain in the list. Returns whether the last chain is closed, with
+    // its first start and last end point.
+    bool ChainEdges(std::vector<int>& candidates, RegionRecord& region, PointF& first, PointF& last);
+    // Makes a region from the selected paths, closing an open chain with an
+    // invisible straight segment. Refused, with a message and the document
+    // unchanged, when a slot beyond the capacity would be needed.
+    void CreateRegion();
+    void RebuildSnapPoints();
+    void DeleteRegionSlot(int index);
+    void DeletePathSlot(int index);
+    void SetPathAlpha(int index, quint8 alpha);
+    // The region index when the path is one of its edges, otherwise -1.
+    int PathWithinRegion(int pathIndex, int regionIndex) const;
+    // Colour, dash style and width of a new segment from the tool palette
+    // and the options bar; the pen is `width` + `extraWidth` wide.
+    void BuildSegmentPen(PathRecord& path, float extraWidth) const;
+
+    // ---- properties and page set-up                 (document/properties.cpp)
+    qint16 DocID() const { return m_docId; }
+    void setDocID(qint16 id) { m_docId = id; }
+    QString Tag() const { return m_tag; }       // file the document came from
+    void setTag(const QString& path) { m_tag = path; }
+    void setMeWidth(qint32 pixels);
+    void setMeHeight(qint32 pixels);
+    void setScreenSmooth(bool on);
+    void setScreenProfile(bool on);
+    void setDispNode(bool on);
+    bool AlignVisible() const { return alignVisible; }
+    void setAlignVisible(bool on);
+    qint16 AlignLineSelect() const { return m_alignLineSelect; }
+    SysRgb WorkRegionColor() const;
+    void setWorkRegionColor(SysRgb rgb);
+    SysRgb BackgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(SysRgb rgb);
+    qint32 SeledPaths() const { return seledPathCount; }
+    qint32 SeledRegions() const { return seledRegionCount; }
+    qint32 GetSeledPathsCount() const { return seledPathCount; }
+    qint32 GetSeledRegionsCount() const { return seledRegionCount; }
+    // False for an index that names no slot in use.
+    bool isHideRegion(int index) const;
+    bool isHidePath(int index) const;
+    bool isDeleteRegion(int index) const;
+    bool isDeletePath(int index) const;
+    bool GetHideBorder() const;
+    bool isImageRegion() const;
+    bool isTextRegion() const;
+    // Centres a page of the given size in the surface and resets the view.
+    void SettingPlane(qint32 width, qint32 height);
+    Argb workRegionArgb() const { return m_workRegionColor; }
+
+    // ---- zoom matrices                              (document/zoomMatrices.cpp)
+    // A scale about the origin by 10^(percent / 100).
+    void ScaleMatrix(float percent, QTransform& matrix) const;
+    // Takes the current geometry to zoom level 0 with the page centred in
+    // the surface; the view state is left as it is.
+    void SetFitTrans(QTransform& matrix) const;
+
+    // ---- rendering                                  (document/render.cpp)
+    void RefreshAndDraw(bool newBuffer = false, bool noScreenUpdate = false,
+                        bool noHistory = false, bool transformFlag = false);
+    // The drawing surface's size in pixels.
+    QSize surfaceSize() const;
+
+private:
+    bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
+    bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }
+    const RegionRecord* lastSeledRegion() const;
+    void applyRestoredSize();
+
+    Workspace& m_ws;
+    qint16 m_docId = 0;
+    QString m_tag;
+    qint32 m_meWidthTwips = 0;
+    qint32 m_meHeightTwips = 0;
+    qint16 m_alignLineSelect = -1;
+    Argb m_workRegionColor = 0xFFABABABu;       // opaque grey 171
+    SysRgb m_backgroundColor = 0;
+};
