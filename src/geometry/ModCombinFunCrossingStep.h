@@ -42,6 +42,10 @@ inline bool segmentsMayMeet(const BLine& a, const BLine& b)
         || (PointInControlPolygon(a.p0, b) == 1 && PointInControlPolygon(b.p0, a) == 1);
 }
 
+// ClassifyPoint against a figure given by its samples, segment by segment:
+// the same answer as the angle sum, from the winding number.
+int classifyPointSampled(PointF p, const std::vector<std::vector<PointF>>& segments);
+
 // Crossings are numbered in 16 bits.
 constexpr int kMaxCrossings = 32767;
 

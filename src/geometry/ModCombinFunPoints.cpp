@@ -3,6 +3,7 @@
 // distances and angles 64-bit, the angle sum 32-bit.
 
 #include "geometry/ModCombinFun.h"
+#include "geometry/ModCombinFunCrossingStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,44 @@ int ClassifyPoint(PointF p, const TuXing& figure)
         }
     }
     return std::fabs(sum) > kHalfTurn ? 1 : 0;
+}
+
+namespace detail {
+
+int classifyPointSampled(PointF p, const std::vector<std::vector<PointF>>& segments)
+{
+    // The angle sum of the plain test is 2 pi times the winding number; only
+    // a chord whose box (widened by a hundredth of its size, far more than
+    // the 0.001 rad on-chord lens needs) holds p can answer "on the chord".
+    int winding = 0;
+    for (const std::vector<PointF>& s : segments) {
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+            const PointF a = s[k], b = s[k + 1];
+            const float m = 0.01f * (std::fabs(b.X - a.X) + std::fabs(b.Y - a.Y)) + 1e-3f;
+            if (p.X >= std::min(a.X, b.X) - m && p.X <= std::max(a.X, b.X) + m
+                && p.Y >= std::min(a.Y, b.Y) - m && p.Y <= std::max(a.Y, b.Y) + m
+                && edgeAngle(p, a, b, true).onEdge)
+                return 2;
+            if ((a.Y <= p.Y) != (b.Y <= p.Y)) {
+                const double x = a.X + (double(p.Y) - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y);
+                if (x > p.X)
+                    winding += b.Y > a.Y ? 1 : -1;
+            }
+        }
+    }
+    return winding != 0 ? 1 : 0;
+}
+
+} // namespace detail
+
+int ClassifyPoint(PointF p, const TuXing& figure, const CombineContext& ctx)
+{
+    if (ctx.reference)
+        return ClassifyPoint(p, figure);
+    std::vector<std::vector<PointF>> samples(figure.lines.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        SampleSegment(figure.lines[i], samples[i]);
+    return detail::classifyPointSampled(p, samples);
 }
 
 int PointInControlPolygon(PointF p, const BLine& s)
