@@ -161,8 +161,9 @@ void runRandomPairs(bool checkCrossingPairs)
         for (const int op : {1, 2, 3}) {
             const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
             const RegionResult r = combineRegions({a}, {b}, rop);
-            if (kind >= 4 || checkCrossingPairs)
+            if (kind >= 4 || checkCrossingPairs) {
                 EXPECT_EQ(r.failedPairs, 0) << "op " << op;
+            }
             for (const Contour& c : r.contours)
                 ASSERT_GE(c.nodeCount(), 1) << "op " << op;
             // The band: crossings sit within a hundredth of a chord (under
