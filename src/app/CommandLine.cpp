@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/BooleanCommand.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -20,7 +22,9 @@ struct Subcommand {
 // Subcommands are added here as they are built.
 const std::vector<Subcommand>& subcommands()
 {
-    static const std::vector<Subcommand> list = {};
+    static const std::vector<Subcommand> list = {
+        {"boolean", "boolean union|intersect|exclude CASE.json [--reps N]", runBooleanCommand},
+    };
     return list;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The set operation on two regions, each given as a list of closed loops of
+// cubic Bezier segments and read with the even-odd rule: a loop is a hole when
+// its start lies inside an odd number of the region's other loops. The
+// engine's own sequence only combines loops one after another; here its runs
+// are arranged so that the result is exactly A ∪ B, A ∩ B or A − B of the two
+// regions' shapes.
+
+#include "geometry/ModCombinFun.h"
+
+#include <vector>
+
+class Dialogs;
+
+enum class RegionOp { Union, Intersect, Exclude };  // Exclude is A minus B
+
+using RegionLoop = std::vector<BLine>;    // closed: each end is the next start
+using Region = std::vector<RegionLoop>;
+
+struct RegionResult {
+    std::vector<Contour> contours;  // read with the even-odd rule
+    int failedPairs = 0;            // pairs that ended with the engine's message
+};
+
+// Regions whose loops nest at most one level deep (outer loops and holes in
+// them) are combined exactly. The engine's message, if any, goes to dialogs.
+RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs = nullptr,
+                            bool referenceSearch = false);

@@ -1,0 +1,218 @@
+// The pairwise operations: crossings found and labelled, the result contours
+// traced by switching figures at the crossings, or, without crossings, the
+// answer decided by containment.
+
+#include "geometry/ModCombinFun.h"
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+namespace ModCombinFun {
+
+namespace {
+
+enum class Op { Union, Intersect, Subtract };
+
+// Raised when a traced contour passes its node limit or a crossing has lost
+// its partner; ends the pair like an overflow.
+struct TraceFailed {};
+
+int startClass(const TuXing& of, const TuXing& against)
+{
+    return ClassifyPoint(of.lines.front().p0, against) == 0 ? 0 : 1;  // 1: in or on
+}
+
+PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B)
+{
+    const bool aIn = startClass(A, B) != 0;
+    const bool bIn = startClass(B, A) != 0;
+    const int code = aIn ? (bIn ? 4 : 3) : (bIn ? 2 : 1);
+    PairResult r;
+    r.code = code;
+    switch (op) {
+    case Op::Union:
+        if (code == 1)
+            r.contours = {A.contour, B.contour};
+        else
+            r.contours = {code == 2 ? A.contour : B.contour};
+        break;
+    case Op::Intersect:
+        if (code == 4)
+            r.code = 0;
+        if (code == 2)
+            r.contours = {B.contour};
+        else if (code != 1)
+            r.contours = {A.contour};
+        break;
+    case Op::Subtract:
+        if (code == 1) {
+            r.contours = {A.contour};
+        } else if (code == 2) {
+            Contour hole = B.contour;
+            hole.hole = -1;
+            r.contours = {A.contour, hole};
+        }
+        break;
+    }
+    for (Contour& c : r.contours)
+        for (BNode& n : c.nodes)
+            n.label = n.visited = n.crossId = 0;
+    return r;
+}
+
+int firstWithCrossId(const Contour& c, int crossId)
+{
+    for (int i = 0; i < c.nodeCount(); ++i)
+        if (c.nodes[size_t(i)].crossId == crossId)
+            return i;
+    throw TraceFailed();
+}
+
+BNode fresh(PointF anchor, PointF ctlIn, PointF ctlOut)
+{
+    BNode n;
+    n.anchor = anchor;
+    n.ctlIn = ctlIn;
+    n.ctlOut = ctlOut;
+    return n;
+}
+
+// Traces every contour of the result; indexes are 0-based here.
+std::vector<Contour> trace(TuXing& A, TuXing& B, int sA, int sB, int keepA, int limit)
+{
+    std::vector<BNode>& na = A.contour.nodes;
+    std::vector<BNode>& nb = B.contour.nodes;
+    const int nA = int(na.size()), nB = int(nb.size());
+    const bool rev = B.contour.reverse != 0;
+    auto nextA = [nA](int d) { return (d + 1) % nA; };
+    auto nextB = [nB, rev](int d) { return rev ? (d + nB - 1) % nB : (d + 1) % nB; };
+    std::vector<Contour> out;
+    for (int j = 0; j < nA; ++j) {
+        if (na[size_t(j)].label == 0 || na[size_t(j)].visited != 0)
+            continue;
+        Contour C;
+        na[size_t(j)].visited = -1;
+        const PointF start = na[size_t(j)].anchor;
+        bool onA = true;
+        int d = j;
+        for (;;) {
+            if (C.nodeCount() > limit)
+                throw TraceFailed();
+            if (onA) {
+                BNode& node = na[size_t(d)];
+                node.visited = -1;
+                if (node.label == sA) {
+                    const int b = firstWithCrossId(B.contour, node.crossId);
+                    BNode& nbb = nb[size_t(b)];
+                    nbb.visited = -1;
+                    C.nodes.push_back(fresh(nbb.anchor, node.ctlIn, rev ? nbb.ctlIn : nbb.ctlOut));
+                    onA = false;
+                    d = nextB(b);
+                } else {
+                    if (C.nodes.empty() && node.label == keepA) {
+                        const int b = firstWithCrossId(B.contour, node.crossId);
+                        const BNode& nbb = nb[size_t(b)];
+                        C.nodes.push_back(fresh(node.anchor, rev ? nbb.ctlOut : nbb.ctlIn, node.ctlOut));
+                    } else {
+                        C.nodes.push_back(fresh(node.anchor, node.ctlIn, node.ctlOut));
+                    }
+                    d = nextA(d);
+                }
+            } else {
+                BNode& node = nb[size_t(d)];
+                node.visited = -1;
+                if (node.label == sB) {
+                    const int b = firstWithCrossId(A.contour, node.crossId);
+                    BNode& nab = na[size_t(b)];
+                    nab.visited = -1;
+                    C.nodes.push_back(fresh(nab.anchor, rev ? node.ctlOut : node.ctlIn, nab.ctlOut));
+                    onA = true;
+                    d = nextA(b);
+                } else {
+                    C.nodes.push_back(rev ? fresh(node.anchor, node.ctlOut, node.ctlIn)
+                                          : fresh(node.anchor, node.ctlIn, node.ctlOut));
+                    d = nextB(d);
+                }
+            }
+            const PointF here = onA ? na[size_t(d)].anchor : nb[size_t(d)].anchor;
+            if (here == start) {
+                out.push_back(std::move(C));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// A union that traced several contours: the first contour k that holds the
+// start of the next one is the outline, every other contour is a hole.
+void markUnionHoles(std::vector<Contour>& contours, const CombineContext& ctx)
+{
+    if (contours.size() < 2)
+        return;
+    const std::vector<TuXing> figures = ContoursToFigures(contours);
+    const size_t count = contours.size();
+    for (size_t k = 0; k < count; ++k) {
+        const PointF probe = contours[(k + 1) % count].nodes.front().anchor;
+        if (ClassifyPoint(probe, figures[k], ctx) == 1) {
+            for (size_t i = 0; i < count; ++i)
+                if (i != k)
+                    contours[i].hole = -1;
+            return;
+        }
+    }
+}
+
+PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext& ctx)
+{
+    PairResult result;
+    try {
+        const long limit = 10L * (inA.segCount() + inB.segCount());
+        if (limit > 32767)
+            throw CombineOverflow();
+        if (inA.segCount() == 0 || inB.segCount() == 0)
+            throw CombineOverflow();
+        TuXing A = inA, B = inB;
+        A.contour.reverse = B.contour.reverse = 0;
+        const int n = FindCrossings(A, B, ctx);
+        if (n == 0)
+            return withoutCrossings(op, inA, inB);
+        if (op == Op::Subtract)
+            B.contour.reverse = B.contour.reverse != 0 ? 0 : -1;
+        const int s = op == Op::Intersect ? 2 : 1;
+        const int keep = 3 - s;
+        result.contours = trace(A, B, s, s, keep, int(limit));
+        if (op == Op::Union)
+            markUnionHoles(result.contours, ctx);
+        result.code = 0;
+        return result;
+    } catch (const CombineOverflow&) {
+    } catch (const TraceFailed&) {
+    }
+    ++ctx.failures;
+    if (ctx.dialogs)
+        ctx.dialogs->say(QString::fromUtf8(kCombineFailedText), MsgIcon::Warning);
+    PairResult failed;
+    failed.failed = true;
+    return failed;
+}
+
+} // namespace
+
+PairResult UnionFigures(const TuXing& A, const TuXing& B, CombineContext& ctx)
+{
+    return pairwise(Op::Union, A, B, ctx);
+}
+
+PairResult IntersectFigures(const TuXing& A, const TuXing& B, CombineContext& ctx)
+{
+    return pairwise(Op::Intersect, A, B, ctx);
+}
+
+PairResult SubtractFigures(const TuXing& A, const TuXing& B, CombineContext& ctx)
+{
+    return pairwise(Op::Subtract, A, B, ctx);
+}
+
+} // namespace ModCombinFun

@@ -1,0 +1,75 @@
+// The boolean subcommand, run as the built program without a display.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int code;
+    QByteArray out, err;
+};
+
+CliRun runBoolean(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QC_BINARY), QStringList{QStringLiteral("boolean")} + args);
+    p.waitForFinished(20000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QString fixture(const char* name) { return QStringLiteral(QC_FIXTURES "/boolean/") + QString::fromLatin1(name); }
+
+} // namespace
+
+TEST(BooleanCommand, PrintsTheCombinedFigureAndTiming)
+{
+    struct Case { const char* op; int segments; };
+    for (const Case c : {Case{"union", 8}, Case{"intersect", 4}, Case{"exclude", 6}}) {
+        const CliRun r = runBoolean({QString::fromLatin1(c.op), fixture("squares.json"), QStringLiteral("--reps"), QStringLiteral("3")});
+        ASSERT_EQ(r.code, 0) << c.op << r.err.constData();
+        const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+        EXPECT_EQ(o.value(QStringLiteral("op")).toString(), QString::fromLatin1(c.op));
+        EXPECT_EQ(o.value(QStringLiteral("reps")).toInt(), 3);
+        EXPECT_GE(o.value(QStringLiteral("median_ms")).toDouble(-1), 0.0);
+        const QJsonArray result = o.value(QStringLiteral("result")).toArray();
+        ASSERT_EQ(result.size(), 1) << c.op;
+        const QJsonArray contour = result[0].toArray();
+        EXPECT_EQ(contour.size(), c.segments) << c.op;
+        // A closed run: each segment starts where the one before it ends.
+        for (qsizetype i = 0; i < contour.size(); ++i) {
+            const QJsonArray s = contour[i].toArray(), next = contour[(i + 1) % contour.size()].toArray();
+            EXPECT_EQ(s[6].toDouble(), next[0].toDouble());
+            EXPECT_EQ(s[7].toDouble(), next[1].toDouble());
+        }
+    }
+    EXPECT_TRUE(runBoolean({QStringLiteral("union"), fixture("squares.json")}).out.startsWith("{\"op\": \"union\", \"result\": [[["));
+}
+
+TEST(BooleanCommand, MalformedInputNamesTheProblem)
+{
+    struct Case { QStringList args; const char* says; };
+    const Case cases[] = {
+        {{QStringLiteral("xor"), fixture("squares.json")}, "unknown operation 'xor'"},
+        {{QStringLiteral("union"), fixture("missing.json")}, "cannot read"},
+        {{QStringLiteral("union"), fixture("truncated.json")}, "not valid JSON"},
+        {{QStringLiteral("union"), fixture("open.json")}, "contour 1 of \"a\" is not closed"},
+        {{QStringLiteral("union"), fixture("short-segment.json")}, "segment 1 of contour 1 of \"b\" is not a list of 8 numbers"},
+        {{QStringLiteral("union"), fixture("squares.json"), QStringLiteral("--reps"), QStringLiteral("0")}, "--reps"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runBoolean(c.args);
+        EXPECT_EQ(r.code, 1) << c.says;
+        EXPECT_TRUE(r.out.isEmpty()) << c.says;
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.constData();
+    }
+}
