@@ -2,7 +2,10 @@
 
 #include "platform/Colors.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -42,6 +45,29 @@ QString mainToolbarFiles()
                           "todi.png,sendone.png,0182.png,1,0182.png,sites.png");
 }
 
+// The icon strip: the pictures the file list names, except that Forward One
+// and Help both name "0182.png" there; each gets a picture of its own.
+QByteArray mainToolbarIconStrip()
+{
+    QStringList names = mainToolbarFiles().split(QLatin1Char(','));
+    names[21] = QStringLiteral("forwardone.png");
+    names[23] = QStringLiteral("help.png");
+    constexpr int kIcon = 24;
+    QImage strip(int(names.size()) * kIcon, kIcon, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i] != QLatin1String("1"))
+            p.drawImage(QRect(i * kIcon, 0, kIcon, kIcon),
+                        QImage(QStringLiteral(":/resources/toolbar/") + names[i]));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    strip.save(&buffer, "PNG");
+    return bytes;
+}
+
 QStringList mainToolbarDefinitions()
 {
     QStringList out;
@@ -72,6 +98,7 @@ QVariantMap mainToolbarProperties()
     bag.insert(QStringLiteral("ISW"), 24);
     bag.insert(QStringLiteral("ISH"), 24);
     bag.insert(QStringLiteral("FILE"), mainToolbarFiles());
+    bag.insert(QStringLiteral("IMG"), mainToolbarIconStrip());
     for (int n = 0; n < definitions.size(); ++n)
         bag.insert(QStringLiteral("BUTA") + QString::number(n), definitions[n]);
     return bag;

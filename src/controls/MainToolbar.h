@@ -15,6 +15,8 @@ QString mainToolbarFiles();
 // The 25 "BUTA" definition strings in order.
 QStringList mainToolbarDefinitions();
 
-// The whole property bag; its "IMG" key is left out so that the icons come
-// from the compiled-in toolbar pictures named by "FILE".
+// The icon strip ("IMG"): the compiled-in toolbar pictures in button order.
+QByteArray mainToolbarIconStrip();
+
+// The whole property bag.
 QVariantMap mainToolbarProperties();

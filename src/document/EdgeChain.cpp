@@ -1,5 +1,7 @@
 #include "document/EdgeChain.h"
 
+#include "geometry/ModGeometry.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -56,7 +58,7 @@ public:
         if (it == m_buckets.end())
             return -1;
         for (int pos : it->second)
-            if (chainPointsEqual(pointAt(pos), p))
+            if (PointsEqual(pointAt(pos), p))
                 return pos;
         return -1;
     }
@@ -66,12 +68,6 @@ private:
 };
 
 } // namespace
-
-bool chainPointsEqual(const PointF& p, const PointF& q)
-{
-    const float tolerance = 1e-10f;
-    return std::fabs(p.X - q.X) < tolerance && std::fabs(p.Y - q.Y) < tolerance;
-}
 
 ChainPlan planEdgeChains(const std::vector<int>& candidates, const std::vector<PathRecord>& paths,
                          int pathCount)
@@ -131,7 +127,7 @@ ChainPlan planEdgeChains(const std::vector<int>& candidates, const std::vector<P
         }
         plan.first = chainStart;
         plan.last = current;
-        plan.closed = chainPointsEqual(chainStart, current);
+        plan.closed = PointsEqual(chainStart, current);
         plan.chains.push_back(std::move(chain));
         if (remaining < 2)
             break;

@@ -21,10 +21,6 @@ struct ChainPlan {
     PointF last;                                  // last chain's last end point
 };
 
-// Points equal when both coordinates differ by less than 1e-10 in 32-bit
-// arithmetic; in practice that is exact equality except very near zero.
-bool chainPointsEqual(const PointF& p, const PointF& q);
-
 // Chains the candidates (path indexes, in list order). A chain starts at the
 // first unused candidate and grows from its current end: first by a candidate
 // whose start is that end (taken as it is), failing that by one whose end is

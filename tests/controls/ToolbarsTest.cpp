@@ -329,6 +329,9 @@ TEST(Toolbars, MainWindowDefinitions)
     EXPECT_EQ(bar->IcoSizeH(), 24);
     EXPECT_EQ(bar->AddImage().split(',').size(), 25);
     EXPECT_EQ(bar->AddImage().split(',')[23], QStringLiteral("0182.png"));
+    // Forward One and Help share that file name but not their pictures.
+    EXPECT_NE(bar->buttonIcon(22), bar->buttonIcon(24));
+    EXPECT_EQ(bar->buttonIcon(24), QImage(QStringLiteral(":/resources/toolbar/help.png")).convertToFormat(QImage::Format_ARGB32));
 
     const QStringList tips = {"New", "Open", "Save", "", "Copy", "Paste", "", "Union", "Intersect", "Exclude", "",
                               "Align Top", "Align Bottom", "Align Left", "Align Right", "Align Horizontal XY",

@@ -4,6 +4,7 @@
 // Random segments on a tiny grid meet at many shared points, so every
 // choice between several joining candidates is exercised.
 #include "document/EdgeChain.h"
+#include "geometry/ModGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ ChainPlan plainRule(const std::vector<int>& candidates, const std::vector<PathRe
             int found = -1;
             bool rev = false;
             for (size_t i = 0; i < list.size() && found < 0; ++i)
-                if (!used[i] && chainPointsEqual(pts[size_t(list[i])][0], cur))
+                if (!used[i] && PointsEqual(pts[size_t(list[i])][0], cur))
                     found = int(i);
             for (size_t i = 0; i < list.size() && found < 0; ++i)
-                if (!used[i] && chainPointsEqual(pts[size_t(list[i])][3], cur)) {
+                if (!used[i] && PointsEqual(pts[size_t(list[i])][3], cur)) {
                     found = int(i);
                     rev = true;
                 }
@@ -47,7 +48,7 @@ ChainPlan plainRule(const std::vector<int>& candidates, const std::vector<PathRe
         }
         plan.first = start;
         plan.last = cur;
-        plan.closed = chainPointsEqual(start, cur);
+        plan.closed = PointsEqual(start, cur);
         plan.chains.push_back(chain);
         std::vector<int> rest;
         for (size_t i = 0; i < list.size(); ++i)
