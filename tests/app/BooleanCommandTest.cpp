@@ -1,30 +1,18 @@
 // The boolean subcommand, run as the built program without a display.
 
+#include "support/RunProgram.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int code;
-    QByteArray out, err;
-};
-
-CliRun runBoolean(const QStringList& args)
+ProgramRun runBoolean(const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QC_BINARY), QStringList{QStringLiteral("boolean")} + args);
-    p.waitForFinished(20000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runProgram(QStringList{QStringLiteral("boolean")} + args);
 }
 
 QString fixture(const char* name) { return QStringLiteral(QC_FIXTURES "/boolean/") + QString::fromLatin1(name); }
@@ -35,7 +23,7 @@ TEST(BooleanCommand, PrintsTheCombinedFigureAndTiming)
 {
     struct Case { const char* op; int segments; };
     for (const Case c : {Case{"union", 8}, Case{"intersect", 4}, Case{"exclude", 6}}) {
-        const CliRun r = runBoolean({QString::fromLatin1(c.op), fixture("squares.json"), QStringLiteral("--reps"), QStringLiteral("3")});
+        const ProgramRun r = runBoolean({QString::fromLatin1(c.op), fixture("squares.json"), QStringLiteral("--reps"), QStringLiteral("3")});
         ASSERT_EQ(r.code, 0) << c.op << r.err.constData();
         const QJsonObject o = QJsonDocument::fromJson(r.out).object();
         EXPECT_EQ(o.value(QStringLiteral("op")).toString(), QString::fromLatin1(c.op));
@@ -67,7 +55,7 @@ TEST(BooleanCommand, MalformedInputNamesTheProblem)
         {{QStringLiteral("union"), fixture("squares.json"), QStringLiteral("--reps"), QStringLiteral("0")}, "--reps"},
     };
     for (const Case& c : cases) {
-        const CliRun r = runBoolean(c.args);
+        const ProgramRun r = runBoolean(c.args);
         EXPECT_EQ(r.code, 1) << c.says;
         EXPECT_TRUE(r.out.isEmpty()) << c.says;
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.constData();

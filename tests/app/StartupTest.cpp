@@ -4,13 +4,13 @@
 #include "app/Startup.h"
 #include "platform/Cursors.h"
 #include "platform/SingleInstance.h"
+#include "support/RunProgram.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocalServer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,28 +158,13 @@ TEST(Cursors, EveryCursorHasAPictureAndItsToolCodesMatch)
 
 // ---- the command line, run as its own process without a display
 
-struct RunResult { int code; QByteArray out, err; };
-
-RunResult runBinary(const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QC_BINARY), args);
-    p.waitForFinished(20000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 TEST(CommandLine, VersionAndUnknownOptions)
 {
-    const RunResult version = runBinary({QStringLiteral("--version")});
+    const ProgramRun version = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, QByteArray("1.3.5\n"));
 
-    const RunResult bad = runBinary({QStringLiteral("--frobnicate"), QStringLiteral("x")});
+    const ProgramRun bad = runProgram({QStringLiteral("--frobnicate"), QStringLiteral("x")});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.contains("usage: quillcraft")) << bad.err.constData();
