@@ -9,16 +9,6 @@
 
 #include <QtGlobal>
 
-// Replaced by the layers panel (FrmLayer): the current layer's id.
-class LayersStandIn {
-public:
-    qint32 SelLayerID() const { return m_selLayerId; }
-    void setSelLayerID(qint32 id) { m_selLayerId = id; }
-
-private:
-    qint32 m_selLayerId = 0;
-};
-
 // Replaced by the tool palette (FrmTool): its copies of the three current
 // colours. The first-run colours are opaque black.
 class ToolPaletteStandIn {

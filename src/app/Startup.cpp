@@ -38,6 +38,7 @@ StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
     QObject::connect(&instance, &SingleInstance::commandReceived, &main, &FrmMain::LinkExecute);
     main.setOwnCommandLine(commandLine);
     main.show();
+    ws.layers().show();
     main.activateWindow();
     return StartOutcome::Running;
 }

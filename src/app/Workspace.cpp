@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
 #include "app/FrmMain.h"
+#include "document/frmDocument.h"
 #include "platform/SingleInstance.h"
 
 Workspace::Workspace(WorkspaceOptions options)
@@ -13,15 +14,20 @@ Workspace::Workspace(WorkspaceOptions options)
 
 Workspace::~Workspace()
 {
-    // Windows go first: their unload handlers still write settings.
+    // Windows go first: their unload handlers still write settings. The
+    // panels go before the main window that owns them.
+    m_layers.reset();
     m_main.reset();
     m_settings->sync();
 }
 
 FrmMain& Workspace::createMain()
 {
-    if (!m_main)
+    if (!m_main) {
         m_main = std::make_unique<FrmMain>(*this);
+        if (m_layers)
+            m_layers->setParent(m_main.get(), m_layers->windowFlags());
+    }
     return *m_main;
 }
 
@@ -30,4 +36,21 @@ SingleInstance& Workspace::instance()
     if (!m_instance)
         m_instance = std::make_unique<SingleInstance>(m_folders.root());
     return *m_instance;
+}
+
+FrmLayer& Workspace::layers()
+{
+    if (!m_layers)
+        m_layers = std::make_unique<FrmLayer>(*this, m_main.get());
+    return *m_layers;
+}
+
+frmDocument* Workspace::activeDocument() const
+{
+    return m_activeDocument.data();
+}
+
+void Workspace::setActiveDocument(frmDocument* doc)
+{
+    m_activeDocument = doc;
 }

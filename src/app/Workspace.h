@@ -5,15 +5,18 @@
 // globals: a window that needs another asks the workspace.
 
 #include "app/StandIns.h"
+#include "layers/FrmLayer.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class FrmMain;
 class SingleInstance;
+class frmDocument;
 
 struct WorkspaceOptions {
     QString home;                       // program folder; empty: Folders::chooseRoot()
@@ -33,14 +36,21 @@ public:
     Dialogs& dialogs() { return *m_dialogs; }
 
     // The panels the documents read: the layers panel, the tool palette and
-    // the tool-options bar. Stand-ins until those panels are built.
-    LayersStandIn& layers() { return m_layers; }
+    // the tool-options bar (stand-ins until those panels are built). The
+    // layers panel is made on first use, owned by the main window when there
+    // is one.
+    FrmLayer& layers();
     ToolPaletteStandIn& tool() { return m_tool; }
     OptionsBarStandIn& toolbar() { return m_toolbar; }
 
     // The main window; null until start-up has made it.
     FrmMain* main() { return m_main.get(); }
     FrmMain& createMain();
+
+    // The document every command and panel acts on; null when none is
+    // open. A document that is destroyed stops being active by itself.
+    frmDocument* activeDocument() const;
+    void setActiveDocument(frmDocument* doc);
 
     // The single-instance channel of this program folder.
     SingleInstance& instance();
@@ -55,7 +65,8 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
-    LayersStandIn m_layers;
+    std::unique_ptr<FrmLayer> m_layers;
+    QPointer<frmDocument> m_activeDocument;
     ToolPaletteStandIn m_tool;
     OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;

@@ -13,9 +13,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+class ClsStore;
 class Workspace;
 
 // Left, top, right and bottom of a rectangle, as 32-bit floats.
@@ -157,6 +159,25 @@ public:
     // The drawing surface's size in pixels.
     QSize surfaceSize() const;
 
+    // ---- layers                                     (layers/DocumentLayers.cpp)
+    // The document's file and layer-set object, made on first use.
+    ClsStore& store();
+    // Unmarks every selected item and empties both selection lists; nothing
+    // when nothing is selected. With `redraw` the document is redrawn.
+    void ClearSeled(bool redraw = false);
+    // Copies the layers panel's list into this document's layer set.
+    void InitionalLayerSet();
+    // Empties the selection and gives every live item of the layer the
+    // layer's hidden and locked states; with `select`, then selects the
+    // layer's items that are neither (paths of alpha 1 never). Redraws.
+    void SeledLayer(qint32 layerId, bool hidden, bool locked, bool select = false);
+    // Selects every live, visible, unlocked item whose layer is one of the
+    // first `count` ids (paths of alpha 1 never). Redraws.
+    void LinkLayers(const std::vector<qint16>& ids, int count);
+    // Deletes the items of a layer the panel has removed: its regions with
+    // all their edges, and its other paths. Redraws.
+    void DeleteLayer(qint32 layerId);
+
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }
@@ -171,4 +192,8 @@ private:
     qint16 m_alignLineSelect = -1;
     Argb m_workRegionColor = 0xFFABABABu;       // opaque grey 171
     SysRgb m_backgroundColor = 0;
+    struct StoreDeleter {
+        void operator()(ClsStore* store) const;
+    };
+    std::unique_ptr<ClsStore, StoreDeleter> m_store;
 };

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -135,4 +136,9 @@ std::optional<QString> QtDialogs::inputText(const QString& title, const QString&
 bool QtDialogs::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+int Dialogs::runModal(QDialog& dialog)
+{
+    return dialog.exec();
 }

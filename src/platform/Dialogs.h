@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QWidget;
 class QUrl;
 
@@ -53,6 +54,10 @@ public:
                                              const QString& initial, QWidget* parent = nullptr) = 0;
     // Opens a web page in the user's browser; false when that failed.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Runs one of the program's own dialog windows modal and returns its
+    // result code (QDialog::Accepted or Rejected). Scripted implementations
+    // drive the window instead of entering a modal loop.
+    virtual int runModal(QDialog& dialog);
 
     // Shorthand: a message with the program's title.
     MsgAnswer say(const QString& text, MsgIcon icon = MsgIcon::Information,

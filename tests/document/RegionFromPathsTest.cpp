@@ -46,7 +46,8 @@ TEST_P(ChainCases, RegionEdgesFollowTheChain)
 {
     const ChainCase& c = GetParam();
     DocFixture f;
-    f.ws.layers().setSelLayerID(5);
+    f.ws.layers().setLayerCount(1);
+    f.ws.layers().LoadLayers(QStringLiteral("Layer 6"), true, false, false, false, 5, 0);
     f.ws.tool().setColors(0xFF123456u, 0xFF000000u, 0xFF000000u);
     f.ws.toolbar().setLineWidthValue(2.6f);
     f.ws.toolbar().setLineStyle(kDash);

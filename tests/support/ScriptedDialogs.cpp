@@ -1,5 +1,6 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QDialog>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -70,4 +71,21 @@ bool ScriptedDialogs::openUrl(const QUrl& url)
 {
     m_urls.push_back(url);
     return true;
+}
+
+int ScriptedDialogs::runModal(QDialog& dialog)
+{
+    ++m_windowsShown;
+    if (m_windows.empty()) {
+        ADD_FAILURE() << "unscripted window \"" << dialog.windowTitle().toStdString() << "\"";
+        dialog.reject();
+        return dialog.result();
+    }
+    const std::function<void(QDialog&)> act = std::move(m_windows.front());
+    m_windows.pop_front();
+    dialog.show();
+    act(dialog);
+    if (dialog.isVisible())
+        dialog.hide();
+    return dialog.result();
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void answerFile(const QString& path, int filterIndex = 1) { m_files.push_back(FileAnswer{path, filterIndex}); }
     void answerColor(std::optional<SysRgb> c) { m_colors.push_back(c); }
     void answerText(std::optional<QString> t) { m_texts.push_back(std::move(t)); }
+    // The next window run through runModal is shown (not modal) and handed
+    // to `act`, which fills and closes it as the user would.
+    void answerWindow(std::function<void(QDialog&)> act) { m_windows.push_back(std::move(act)); }
     // Every message not otherwise scripted gets this answer (no failure).
     void answerAllMessages(MsgAnswer a) { m_defaultMessage = a; }
 
@@ -34,7 +38,11 @@ public:
     const std::vector<QUrl>& openedUrls() const { return m_urls; }
     int colorDialogs() const { return m_colorShown; }
     int textDialogs() const { return m_textShown; }
-    bool scriptUsedUp() const { return m_messages.empty() && m_files.empty() && m_colors.empty() && m_texts.empty(); }
+    int windowsRun() const { return m_windowsShown; }
+    bool scriptUsedUp() const
+    {
+        return m_messages.empty() && m_files.empty() && m_colors.empty() && m_texts.empty() && m_windows.empty();
+    }
 
     MsgAnswer message(const MessageRequest& request, QWidget* parent) override;
     std::optional<FileAnswer> openFile(const FileRequest& request, QWidget* parent) override;
@@ -43,12 +51,14 @@ public:
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial, QWidget* parent) override;
     bool openUrl(const QUrl& url) override;
+    int runModal(QDialog& dialog) override;
 
 private:
     std::deque<MsgAnswer> m_messages;
     std::deque<std::optional<FileAnswer>> m_files;
     std::deque<std::optional<SysRgb>> m_colors;
     std::deque<std::optional<QString>> m_texts;
+    std::deque<std::function<void(QDialog&)>> m_windows;
     std::optional<MsgAnswer> m_defaultMessage;
 
     std::vector<MessageRequest> m_shown;
@@ -56,4 +66,5 @@ private:
     std::vector<QUrl> m_urls;
     int m_colorShown = 0;
     int m_textShown = 0;
+    int m_windowsShown = 0;
 };
