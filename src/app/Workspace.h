@@ -14,6 +14,7 @@
 
 class FrmMain;
 class SingleInstance;
+class frmDocument;
 
 struct WorkspaceOptions {
     QString home;                       // program folder; empty: Folders::chooseRoot()
@@ -42,6 +43,11 @@ public:
     FrmMain* main() { return m_main.get(); }
     FrmMain& createMain();
 
+    // The document every command acts on: the main window's active document
+    // window, kept up to date by the main window; null with none open.
+    frmDocument* activeDocument() const { return m_activeDocument; }
+    void setActiveDocument(frmDocument* doc) { m_activeDocument = doc; }
+
     // The single-instance channel of this program folder.
     SingleInstance& instance();
 
@@ -59,4 +65,5 @@ private:
     ToolPaletteStandIn m_tool;
     OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;
+    frmDocument* m_activeDocument = nullptr;
 };
