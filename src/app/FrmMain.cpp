@@ -58,6 +58,11 @@ FrmMain::FrmMain(Workspace& ws, QWidget* parent)
 FrmMain::~FrmMain()
 {
     qApp->removeEventFilter(this);
+    // The children go after this body has run; their signals must not reach
+    // a window that is half taken down.
+    m_area->disconnect(this);
+    for (frmDocument* doc : documents())
+        doc->disconnect(this);
     if (m_ws.activeDocument() && documents().contains(m_ws.activeDocument()))
         m_ws.setActiveDocument(nullptr);
 }

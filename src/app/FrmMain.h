@@ -10,6 +10,7 @@
 // The sections below follow the files that implement them.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <memory>
@@ -133,6 +134,7 @@ private:
     // ---- menus (app/FrmMainMenus.cpp)
     void buildMenus();
     void buildFileMenu();
+    void connectFileMenu();
     void buildEditMenu();
     void buildDrawMenu();
     void buildViewMenu();
@@ -179,6 +181,6 @@ private:
     // Document numbers name the documents' temporary files, so a number is
     // never reused while the program runs: the next one always grows.
     int m_nextDocId = 0;
-    DocumentWindow* m_lastMade = nullptr;
+    QPointer<DocumentWindow> m_lastMade;
     QStringList m_recent;
 };

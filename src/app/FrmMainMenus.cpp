@@ -92,7 +92,12 @@ void FrmMain::buildFileMenu()
     }
     m.file->addSeparator();
     m.exit = addEntry(m.file, QStringLiteral("E&xit"));
+    connectFileMenu();
+}
 
+void FrmMain::connectFileMenu()
+{
+    MainMenus& m = *m_menus;
     connect(m.newDoc, &QAction::triggered, this, &FrmMain::newDocument);
     connect(m.open, &QAction::triggered, this, [this] { OpenFile(false); });
     connect(m.save, &QAction::triggered, this, &FrmMain::saveCommand);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -388,8 +389,16 @@ TEST(MainWindow, GrabWithTwoDocuments)
     const QImage shot = main.grab().toImage();
     EXPECT_EQ(shot.size(), main.size() * main.devicePixelRatio());
     const QString out = qEnvironmentVariable("QC_GRAB_DIR");
-    if (!out.isEmpty())
-        shot.save(out + QStringLiteral("/main-two-documents.png"));
+    if (out.isEmpty())
+        return;
+    shot.save(out + QStringLiteral("/main-two-documents.png"));
+    QMenu* file = prepareMenu(main, QStringLiteral("&File"));
+    file->adjustSize();
+    file->grab().save(out + QStringLiteral("/file-menu.png"));
+    main.documentArea()->currentSubWindow()->showNormal();
+    main.documentArea()->tileSubWindows();
+    QCoreApplication::processEvents();
+    main.grab().save(out + QStringLiteral("/main-tiled.png"));
 }
 
 } // namespace
