@@ -11,14 +11,18 @@
 #include "document/frmDocument.h"
 #include "platform/Look.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -200,9 +204,16 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only keys of a guarded entry refresh: the rules read the clipboard,
+    // which is not free to ask on every key press.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this)
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const MainMenus& m = *m_menus;
+        const QAction* guarded[] = {m.undo, m.redo, m.cut, m.copy, m.paste, m.del, m.selectAll, m.deselect};
+        if (widget && widget->window() == this
+            && std::any_of(std::begin(guarded), std::end(guarded),
+                           [&pressed](const QAction* a) { return a->shortcut() == pressed; }))
             refreshAllMenus();
     }
     return QMainWindow::eventFilter(watched, event);
