@@ -74,6 +74,8 @@ TEST(Startup, UnwritableImagesFolderStillReachesTheMainWindow)
 TEST(SingleInstanceRule, SecondStartHandsItsPathToTheFirst)
 {
     TestEnv env;
+    // The handler then opens the path; whatever it has to say about it is answered.
+    env.dialogs().answerAllMessages(MsgAnswer::Ok);
     ASSERT_EQ(startProgram(env.ws(), {}), StartOutcome::Running);
     FrmMain* first = env.ws().main();
     QSignalSpy opened(first, &FrmMain::openRequested);
@@ -118,6 +120,8 @@ TEST(SingleInstanceRule, StaleSocketOfAKilledProcessIsTakenOver)
 TEST(SingleInstanceRule, ExecuteHandlerDropsFirstAndLastCharacter)
 {
     TestEnv env;
+    // The handler then opens the path; whatever it has to say about it is answered.
+    env.dialogs().answerAllMessages(MsgAnswer::Ok);
     FrmMain& main = env.ws().createMain();
     main.LinkExecute(QStringLiteral("\"/a/b.qcd\""));
     main.LinkExecute(QStringLiteral("/a/b.qcd"));   // without quotes: loses both ends
@@ -128,6 +132,8 @@ TEST(SingleInstanceRule, ExecuteHandlerDropsFirstAndLastCharacter)
 TEST(SingleInstanceRule, OwnCommandLineIsHandledAfterTheStartTimer)
 {
     TestEnv env;
+    // The handler then opens the path; whatever it has to say about it is answered.
+    env.dialogs().answerAllMessages(MsgAnswer::Ok);
     startProgram(env.ws(), {QStringLiteral("/x/own.qcd")});
     QSignalSpy opened(env.ws().main(), &FrmMain::openRequested);
     EXPECT_EQ(opened.count(), 0);   // not before the 101st tick

@@ -1,0 +1,155 @@
+// The commands of the menus and the command toolbar. Each one acts on the
+// active document window; with no document open it has no target and does
+// nothing.
+#include "app/FrmMain.h"
+
+#include "app/MainMenus.h"
+#include "app/Workspace.h"
+#include "controls/Toolbars.h"
+#include "controls/UserInfoTool.h"
+#include "document/frmDocument.h"
+
+#include <QAction>
+#include <QUrl>
+
+namespace {
+
+const QString kProjectSite = QStringLiteral("https://quillcraft.example.org/");
+
+} // namespace
+
+frmDocument* FrmMain::commandTarget(const char* operation, int argument)
+{
+    frmDocument* doc = ActiveDocFrm();
+    if (doc)
+        emit documentCommand(QLatin1String(operation), argument);
+    return doc;
+}
+
+// Document operations that arrive with their own subsystems: the call is
+// made here by name (undo and redo with the history, the clipboard commands
+// with the clipboard, deletion, selection, grouping, flips, zoom and the
+// image filters with the canvas and the image tools).
+void FrmMain::editCommand(const char* operation, int argument)
+{
+    commandTarget(operation, argument);
+}
+
+// The command toolbar's buttons, numbered from 1; 4, 7, 11, 18 and 23 are
+// separators and raise nothing.
+void FrmMain::ToolbarVs1_Release(int button, int, int, int, int)
+{
+    switch (button) {
+    case 1: newDocument(); break;
+    case 2: OpenFile(false); break;
+    case 3: saveCommand(); break;
+    case 5: editCommand("Copy"); break;
+    case 6: editCommand("Paste"); break;
+    // The buttons pass Intersect as 2 and Exclude as 1, the reverse of the
+    // menu entries.
+    case 8: combineCommand(0); break;
+    case 9: combineCommand(2); break;
+    case 10: combineCommand(1); break;
+    case 12: snapCommand(1); break;
+    case 13: snapCommand(0); break;
+    case 14: snapCommand(2); break;
+    case 15: snapCommand(3); break;
+    case 16: snapCommand(5); break;
+    case 17: snapCommand(4); break;
+    case 19: positionCommand(0); break;
+    case 20: positionCommand(1); break;
+    case 21: positionCommand(2); break;
+    case 22: positionCommand(3); break;
+    case 24: openHelpPage(QStringLiteral("help")); break;
+    case 25: openHelpPage(QString()); break;
+    default: break;   // -1: a button menu was used; the main toolbar has none
+    }
+    // After "Union" and "Intersect" the selection is one region: nothing
+    // left to combine or align until the selection changes.
+    if (button == 8 || button == 9)
+        for (int i = 8; i <= 17; ++i)
+            m_toolbar->SetButtonEnable(i, false);
+}
+
+void FrmMain::saveCommand()
+{
+    const QString hint = m_info->InfoToolCaption();
+    m_info->setInfoToolCaption(QStringLiteral("Saving..."));
+    SaveFile();
+    m_info->setInfoToolCaption(hint);
+}
+
+// frmDocument::CombinRegion(nType): 0 union, 1 intersect, 2 exclude; it
+// arrives with region combination.
+void FrmMain::combineCommand(int nType)
+{
+    commandTarget("CombinRegion", nType);
+}
+
+// frmDocument::SnapRegions(nType): 0 bottom, 1 top, 2 left, 3 right,
+// 4 centre X, 5 centre Y; it arrives with selection editing.
+void FrmMain::snapCommand(int nType)
+{
+    commandTarget("SnapRegions", nType);
+}
+
+// frmDocument::SetPostion(nType): 0 to top, 1 to bottom, 2 back one,
+// 3 forward one; it arrives with selection editing.
+void FrmMain::positionCommand(int nType)
+{
+    commandTarget("SetPostion", nType);
+}
+
+// frmDocument::setPathFlips(nType): 1 horizontal, 0 vertical, 2 and 3 the
+// quarter turns; it arrives with selection editing.
+void FrmMain::flipCommand(int nType)
+{
+    commandTarget("setPathFlips", nType);
+}
+
+// The tick is the state: frmDocument::SetVisibleRegionBorder(tick) and a
+// redraw, once selection editing brings it.
+void FrmMain::hideBorderCommand()
+{
+    QAction* tick = m_menus->hideBorder;
+    commandTarget("SetVisibleRegionBorder", tick->isChecked() ? 1 : 0);
+}
+
+void FrmMain::dispNodeCommand()
+{
+    const bool on = m_menus->dispNode->isChecked();
+    if (frmDocument* doc = commandTarget("DispNode", on ? 1 : 0)) {
+        doc->setDispNode(on);
+        doc->RefreshAndDraw();
+    }
+}
+
+// Outline view applies to the active document only; a new document starts
+// in normal view whatever the tick says.
+void FrmMain::profileCommand()
+{
+    const bool on = m_menus->profile->isChecked();
+    if (frmDocument* doc = commandTarget("ScreenProfile", on ? 1 : 0))
+        doc->setScreenProfile(on);
+}
+
+void FrmMain::smoothCommand()
+{
+    const bool on = m_menus->smooth->isChecked();
+    if (frmDocument* doc = commandTarget("ScreenSmooth", on ? 1 : 0))
+        doc->setScreenSmooth(on);
+}
+
+void FrmMain::backgroundColorCommand()
+{
+    frmDocument* doc = commandTarget("BackgroundColor");
+    if (!doc)
+        return;
+    if (const std::optional<SysRgb> rgb = m_ws.dialogs().pickColor(doc->BackgroundColor(), this))
+        doc->setBackgroundColor(*rgb);
+}
+
+void FrmMain::openHelpPage(const QString& page)
+{
+    m_ws.dialogs().openUrl(QUrl(kProjectSite + page));
+}

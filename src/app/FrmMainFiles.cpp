@@ -1,0 +1,304 @@
+// Documents as windows and files: new, open, save, save as, the closing of a
+// document window and the count of open documents.
+#include "app/FrmMain.h"
+
+#include "app/DocumentWindow.h"
+#include "app/MainMenus.h"
+#include "app/Workspace.h"
+#include "controls/Toolbars.h"
+#include "document/frmDocument.h"
+#include "files/FrmPage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Quillcraft (*.qcd)|*.qcd");
+const QString kSaveFilter = QStringLiteral("Quillcraft source file (*.qcd)|*.qcd");
+
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+void FrmMain::setPendingPageSize(qint32 width, qint32 height)
+{
+    m_pendingWidth = width;
+    m_pendingHeight = height;
+}
+
+QList<frmDocument*> FrmMain::documents() const
+{
+    QList<frmDocument*> out;
+    for (QMdiSubWindow* w : m_area->subWindowList())
+        if (auto* dw = qobject_cast<DocumentWindow*>(w))
+            out << dw->document();
+    return out;
+}
+
+DocumentWindow* FrmMain::windowOf(const frmDocument* doc) const
+{
+    for (QMdiSubWindow* w : m_area->subWindowList())
+        if (auto* dw = qobject_cast<DocumentWindow*>(w); dw && dw->document() == doc)
+            return dw;
+    return nullptr;
+}
+
+frmDocument* FrmMain::ActiveDocFrm() const
+{
+    // currentSubWindow, not activeSubWindow: the latter is null whenever
+    // another top-level window (a floating panel) has the focus.
+    auto* w = qobject_cast<DocumentWindow*>(m_area->currentSubWindow());
+    return w ? w->document() : nullptr;
+}
+
+// The next free number: it grows with every document made, and skips any a
+// still open window holds (after it has run once round the 16-bit range).
+qint16 FrmMain::nextDocId()
+{
+    const QList<frmDocument*> open = documents();
+    auto held = [&open](int id) {
+        return std::any_of(open.begin(), open.end(), [id](const frmDocument* d) { return d->DocID() == id; });
+    };
+    int id = m_nextDocId;
+    while (held(id))
+        id = (id + 1) % 32768;
+    m_nextDocId = (id + 1) % 32768;
+    return qint16(id);
+}
+
+void FrmMain::setDocumentEntriesEnabled(bool on)
+{
+    for (QAction* a : {m_menus->save, m_menus->saveAs, m_menus->import, m_menus->exportEntry,
+                       m_menus->print, m_menus->close})
+        a->setEnabled(on);
+}
+
+int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
+{
+    QCoreApplication::processEvents();
+    BusyCursor busy;
+    if (!path.isEmpty()) {
+        for (frmDocument* doc : documents()) {
+            if (doc->Tag() == path) {   // exact: the file system tells case apart
+                DocumentWindow* w = windowOf(doc);
+                m_area->setActiveSubWindow(w);
+                w->raise();
+                return 0;
+            }
+        }
+    }
+    const qint32 w = m_pendingWidth, h = m_pendingHeight;
+    if (w < 1 || h < 1 || w > FrmPage::kMaxSide || h > FrmPage::kMaxSide) {
+        m_ws.dialogs().say(QStringLiteral("Cannot make a document of %1 x %2 pixels: each side must be "
+                                          "from 1 to %3 pixels.")
+                               .arg(w).arg(h).arg(FrmPage::kMaxSide),
+                           MsgIcon::Critical, MsgButtons::Ok, this);
+        return 0;
+    }
+
+    auto* doc = new frmDocument(m_ws);
+    doc->setMeWidth(w);
+    doc->setMeHeight(h);
+    doc->setWindowTitle(caption);
+    auto* window = new DocumentWindow(*this, doc);
+    m_area->addSubWindow(window);
+    window->showMaximized();
+    doc->setTag(path);
+    doc->SettingPlane(w, h);
+    // The corner size of new rectangles comes from the tool-options bar:
+    // doc->SetRoundValue(ws.toolbar().RoundSizeValue()) once the bar has it.
+    doc->setDispNode(m_menus->dispNode->isChecked());
+    doc->setScreenSmooth(m_menus->smooth->isChecked());
+    doc->setDocID(nextDocId());
+    // The layers panel's "Visible..." tick, which the panel loads from here.
+    doc->setAlignVisible(m_ws.settings().readLong(QStringLiteral("AlignVisible")) != 0);
+    connect(doc, &QObject::destroyed, this, [this, doc] {
+        if (m_ws.activeDocument() == doc)
+            m_ws.setActiveDocument(ActiveDocFrm());
+    });
+    m_area->setActiveSubWindow(window);
+    ++m_docCount;
+    m_lastMade = window;
+    setDocumentEntriesEnabled(true);
+    // The layers panel's add, rename and delete buttons follow the document
+    // once the panel exists.
+    m_ws.setActiveDocument(doc);
+    return 1;
+}
+
+std::optional<QSize> FrmMain::askNewPageSize()
+{
+    return FrmPage::askPageSize(m_ws, this);
+}
+
+void FrmMain::newDocument()
+{
+    const std::optional<QSize> size = askNewPageSize();
+    if (!size)
+        return;
+    QCoreApplication::processEvents();
+    setPendingPageSize(size->width(), size->height());
+    const QString caption = QStringLiteral("Document-%1.qcd").arg(m_docCount + 1);
+    if (MakeDocumentWindow(caption, QString()) != 1)
+        return;
+    // A new document starts with one layer: the layers panel's reSet and
+    // NewLayer, then the document's InitionalLayerSet, once they exist.
+    m_toolbar->SetButtonEnable(3, true);
+}
+
+QString FrmMain::ShowFileDialog(bool save, const QString& filter)
+{
+    FileRequest request;
+    request.title = QStringLiteral("Open File...");   // in both modes
+    request.filter = filter;
+    // No default extension: a name typed without ".qcd" is used as typed.
+    const std::optional<FileAnswer> answer =
+        save ? m_ws.dialogs().saveFile(request, this) : m_ws.dialogs().openFile(request, this);
+    return answer ? answer->path : QString();
+}
+
+void FrmMain::OpenFile(bool noDialog, const QString& given)
+{
+    const QString path = noDialog ? given : ShowFileDialog(false, kOpenFilter);
+    if (path.isEmpty())
+        return;
+    // A file already open is not read again: its window comes to the front.
+    const QList<frmDocument*> open = documents();
+    if (std::any_of(open.begin(), open.end(), [&path](const frmDocument* d) { return d->Tag() == path; })) {
+        MakeDocumentWindow(FileNameOf(path), path);
+        return;
+    }
+    const std::optional<QSize> size = readPageSize(path);
+    if (!size)
+        return;
+    setPendingPageSize(size->width(), size->height());
+    if (MakeDocumentWindow(FileNameOf(path), path) != 1)
+        return;
+    DocumentWindow* window = m_lastMade;
+    frmDocument* doc = window->document();
+    if (!loadDocument(*doc, path)) {
+        window->discard();   // a file that cannot be read leaves no window behind
+        return;
+    }
+    doc->setWindowTitle(FileNameOf(path));
+    doc->setTag(path);
+    addRecentFile(path);
+    // The document's InitionalLayerSet and the layers panel's Refreshs
+    // follow once the layers panel exists.
+    m_toolbar->SetButtonEnable(3, true);
+}
+
+// The save name: the file dialog, then the replace question for a file that
+// exists. Empty when either was not answered to go on.
+QString FrmMain::askSavePath()
+{
+    const QString path = ShowFileDialog(true, kSaveFilter);
+    if (path.isEmpty())
+        return {};
+    if (QFile::exists(path)) {
+        const MsgAnswer a = m_ws.dialogs().say(QStringLiteral("File was Exist! Is Replace and Save ?"),
+                                               MsgIcon::Warning, MsgButtons::YesNoCancel, this);
+        if (a != MsgAnswer::Yes)
+            return {};
+    }
+    return path;
+}
+
+bool FrmMain::saveDocument(frmDocument& doc)
+{
+    QCoreApplication::processEvents();
+    if (doc.Tag().isEmpty()) {
+        const QString path = askSavePath();
+        if (path.isEmpty() || !storeDocument(doc, path))
+            return false;
+        doc.setWindowTitle(FileNameOf(path));
+        doc.setTag(path);
+        return true;
+    }
+    const QString caption = doc.windowTitle();
+    if (!caption.endsWith(QLatin1Char('*')))
+        return true;   // nothing changed since the last save
+    // The "*" goes only once the file is written: a failed write keeps it.
+    if (!storeDocument(doc, doc.Tag()))
+        return false;
+    doc.setWindowTitle(caption.chopped(1));
+    return true;
+}
+
+void FrmMain::SaveFile()
+{
+    if (frmDocument* doc = ActiveDocFrm())
+        saveDocument(*doc);
+}
+
+void FrmMain::SaveAsFile()
+{
+    frmDocument* doc = ActiveDocFrm();
+    if (!doc)
+        return;
+    QCoreApplication::processEvents();
+    const QString path = askSavePath();
+    if (path.isEmpty() || !storeDocument(*doc, path))
+        return;
+    doc->setWindowTitle(FileNameOf(path));
+    doc->setTag(path);
+}
+
+void FrmMain::UnloadDocument(const QString& caption)
+{
+    Q_UNUSED(caption);
+    if (m_docCount > 0)
+        --m_docCount;
+    const bool any = m_docCount > 0;
+    setDocumentEntriesEnabled(any);
+    for (QAction* a : {m_menus->zoomIn, m_menus->zoomOut, m_menus->backgroundColor})
+        a->setEnabled(any);
+    // The options bar's EnabledLineStyle takes the same state once the bar exists.
+    if (!any)
+        for (int i = 3; i <= 22; ++i)   // as at start: nothing for these buttons to act on
+            m_toolbar->SetButtonEnable(i, false);
+    m_ws.setActiveDocument(ActiveDocFrm());
+}
+
+// ---- the document file
+// Reading and writing ".qcd" files belongs to the document file; these three
+// are the only places that call it. Until it is there they say so and fail,
+// which leaves every open document as it was.
+
+std::optional<QSize> FrmMain::readPageSize(const QString& path)
+{
+    Q_UNUSED(path);
+    m_ws.dialogs().say(QStringLiteral("Opening documents is not available in this version."),
+                       MsgIcon::Warning, MsgButtons::Ok, this);
+    return std::nullopt;
+}
+
+bool FrmMain::loadDocument(frmDocument& doc, const QString& path)
+{
+    Q_UNUSED(doc);
+    Q_UNUSED(path);
+    m_ws.dialogs().say(QStringLiteral("Opening documents is not available in this version."),
+                       MsgIcon::Warning, MsgButtons::Ok, this);
+    return false;
+}
+
+bool FrmMain::storeDocument(frmDocument& doc, const QString& path)
+{
+    Q_UNUSED(doc);
+    Q_UNUSED(path);
+    m_ws.dialogs().say(QStringLiteral("Saving documents is not available in this version."),
+                       MsgIcon::Warning, MsgButtons::Ok, this);
+    return false;
+}

@@ -1,0 +1,351 @@
+// The menu bar, the hidden "&Image" menu and the rules that enable their
+// entries when a menu opens.
+#include "app/FrmMain.h"
+
+#include "app/MainMenus.h"
+#include "app/Workspace.h"
+#include "controls/Toolbars.h"
+#include "document/frmDocument.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+
+namespace {
+
+QAction* addEntry(QMenu* menu, const QString& caption, QKeySequence shortcut = {})
+{
+    QAction* a = menu->addAction(caption);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* addTick(QMenu* menu, const QString& caption, bool ticked = false)
+{
+    QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
+    a->setChecked(ticked);
+    return a;
+}
+
+bool clipboardHoldsPicture()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+} // namespace
+
+QMenu* FrmMain::imageMenu() const { return m_menus->image; }
+bool FrmMain::isSmoothTicked() const { return m_menus->smooth->isChecked(); }
+bool FrmMain::isHideBorderTicked() const { return m_menus->hideBorder->isChecked(); }
+void FrmMain::setHideBorderTick(bool on) { m_menus->hideBorder->setChecked(on); }
+
+void FrmMain::buildMenus()
+{
+    buildFileMenu();
+    buildEditMenu();
+    buildDrawMenu();
+    buildViewMenu();
+    buildWindowAndHelpMenus();
+    buildImageMenu();
+}
+
+void FrmMain::buildFileMenu()
+{
+    MainMenus& m = *m_menus;
+    m.file = menuBar()->addMenu(QStringLiteral("&File"));
+    // The trailing blanks widen the menu.
+    m.newDoc = addEntry(m.file, QStringLiteral("&New...") + QString(12, QLatin1Char(' ')), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.open = addEntry(m.file, QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.save = addEntry(m.file, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.saveAs = addEntry(m.file, QStringLiteral("Save &As..."));
+    m.close = addEntry(m.file, QStringLiteral("&Close"));
+    m.file->addSeparator();
+    m.import = addEntry(m.file, QStringLiteral("&Import..."));
+    m.exportMenu = m.file->addMenu(QStringLiteral("&Export..."));
+    m.exportEntry = m.exportMenu->menuAction();
+    for (const char* kind : {"ICO Windows Icon File", "PNG with Transparency", "GIF Image", "JPEG Image", "BMP Image"}) {
+        QAction* entry = m.exportMenu->addAction(QLatin1String(kind));
+        // Every entry opens the one export dialog (FrmExport, modal), which
+        // asks for the kind itself; it arrives with image export.
+        connect(entry, &QAction::triggered, this, [this] { commandTarget("FrmExport"); });
+    }
+    // Printing exists but is not offered in the menu.
+    QAction* printSeparators[2] = {m.file->addSeparator(), nullptr};
+    m.print = addEntry(m.file, QStringLiteral("&Print..."), QKeySequence(Qt::Key_F9));
+    printSeparators[1] = m.file->addSeparator();
+    for (QAction* a : {printSeparators[0], m.print, printSeparators[1]})
+        a->setVisible(false);
+    m.recentSeparator = m.file->addSeparator();
+    for (size_t i = 0; i < m.recent.size(); ++i) {
+        m.recent[i] = m.file->addAction(QString());
+        connect(m.recent[i], &QAction::triggered, this, [this, i] {
+            if (int(i) < m_recent.size())
+                OpenFile(true, m_recent[qsizetype(i)]);
+        });
+    }
+    m.file->addSeparator();
+    m.exit = addEntry(m.file, QStringLiteral("E&xit"));
+    connectFileMenu();
+}
+
+void FrmMain::connectFileMenu()
+{
+    MainMenus& m = *m_menus;
+    connect(m.newDoc, &QAction::triggered, this, &FrmMain::newDocument);
+    connect(m.open, &QAction::triggered, this, [this] { OpenFile(false); });
+    connect(m.save, &QAction::triggered, this, &FrmMain::saveCommand);
+    connect(m.saveAs, &QAction::triggered, this, &FrmMain::SaveAsFile);
+    connect(m.close, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* w = documentArea()->currentSubWindow())
+            w->close();
+    });
+    // frmDocument::ImportImage arrives with picture import.
+    connect(m.import, &QAction::triggered, this, [this] { commandTarget("ImportImage"); });
+    // The print dialog (FrmPrint) arrives with printing.
+    connect(m.print, &QAction::triggered, this, [this] { commandTarget("FrmPrint"); });
+    connect(m.exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void FrmMain::buildEditMenu()
+{
+    MainMenus& m = *m_menus;
+    m.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m.undo = addEntry(m.edit, QStringLiteral("&Undo") + QString(14, QLatin1Char(' ')), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.redo = addEntry(m.edit, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m.edit->addSeparator();
+    m.cut = addEntry(m.edit, QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m.copy = addEntry(m.edit, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m.paste = addEntry(m.edit, QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    m.edit->addSeparator();
+    m.del = addEntry(m.edit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete));
+    m.edit->addSeparator();
+    m.selectAll = addEntry(m.edit, QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.deselect = addEntry(m.edit, QStringLiteral("D&eselect"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m.edit->addSeparator();
+    const char* flipCaptions[] = {"Flip &Horizontal", "Flip &Vertical", "Rotate 90 Cw", "Rotate 90 CCw"};
+    const int flipTypes[] = {1, 0, 2, 3};
+    for (size_t i = 0; i < m.flips.size(); ++i) {
+        m.flips[i] = addEntry(m.edit, QLatin1String(flipCaptions[i]));
+        connect(m.flips[i], &QAction::triggered, this, [this, t = flipTypes[i]] { flipCommand(t); });
+    }
+    connect(m.edit, &QMenu::aboutToShow, this, &FrmMain::refreshEditMenu);
+
+    connect(m.undo, &QAction::triggered, this, [this] { editCommand("SetUndo"); });
+    connect(m.redo, &QAction::triggered, this, [this] { editCommand("setRedo"); });
+    connect(m.cut, &QAction::triggered, this, [this] { editCommand("Copy", 1); });
+    connect(m.copy, &QAction::triggered, this, [this] { editCommand("Copy"); });
+    connect(m.paste, &QAction::triggered, this, [this] { editCommand("Paste"); });
+    connect(m.del, &QAction::triggered, this, [this] { editCommand("DeleteIng"); });
+    connect(m.selectAll, &QAction::triggered, this, [this] { editCommand("SeledLayer", m_ws.layers().SelLayerID()); });
+    connect(m.deselect, &QAction::triggered, this, [this] { editCommand("ClearSeled"); });
+}
+
+void FrmMain::buildDrawMenu()
+{
+    MainMenus& m = *m_menus;
+    m.draw = menuBar()->addMenu(QStringLiteral("&Draw"));
+    m.hideBorder = addTick(m.draw, QStringLiteral("&Hide Border..."));
+    m.draw->addSeparator();
+    m.dispNode = addTick(m.draw, QStringLiteral("Display &Node..."));
+    m.draw->addSeparator();
+    QMenu* group = m.draw->addMenu(QStringLiteral("Group..."));
+    m.groupMenu = group->menuAction();
+    m.group = group->addAction(QStringLiteral("&Group"));
+    m.ungroup = group->addAction(QStringLiteral("&Ungroup"));
+    QMenu* combine = m.draw->addMenu(QStringLiteral("&Union"));
+    m.unionMenu = combine->menuAction();
+    const char* combineCaptions[] = {"Union", "Intersect", "Exclude"};
+    for (size_t i = 0; i < m.combine.size(); ++i) {
+        m.combine[i] = combine->addAction(QLatin1String(combineCaptions[i]));
+        connect(m.combine[i], &QAction::triggered, this, [this, i] { combineCommand(int(i)); });
+    }
+    m.draw->addSeparator();
+    QMenu* align = m.draw->addMenu(QStringLiteral("Align"));
+    m.alignMenu = align->menuAction();
+    const char* alignCaptions[] = {"Align Bottom", "Align Top", "Align Left", "Align Right", "Align Center X", "Align Center Y"};
+    for (size_t i = 0; i < m.align.size(); ++i) {
+        if (i == 4)
+            align->addSeparator();
+        m.align[i] = align->addAction(QLatin1String(alignCaptions[i]));
+        connect(m.align[i], &QAction::triggered, this, [this, i] { snapCommand(int(i)); });
+    }
+    m.draw->addSeparator();
+    QMenu* order = m.draw->addMenu(QStringLiteral("Order..."));
+    m.orderMenu = order->menuAction();
+    const char* orderCaptions[] = {"To &Front...", "To &Back...", "Back One...", "Forward One..."};
+    for (size_t i = 0; i < m.order.size(); ++i)
+        m.order[i] = order->addAction(QLatin1String(orderCaptions[i]));
+    // "To &Front..." and "To &Back..." carry no command; the toolbar's
+    // "To Top" and "To Bottom" do that.
+    connect(m.order[2], &QAction::triggered, this, [this] { positionCommand(2); });
+    connect(m.order[3], &QAction::triggered, this, [this] { positionCommand(3); });
+    m.draw->addSeparator();
+    m.createSymbol = addEntry(m.draw, QStringLiteral("Create a Symbol..."));
+    connect(m.draw, &QMenu::aboutToShow, this, &FrmMain::refreshDrawMenu);
+
+    connect(m.hideBorder, &QAction::triggered, this, &FrmMain::hideBorderCommand);
+    connect(m.dispNode, &QAction::triggered, this, &FrmMain::dispNodeCommand);
+    connect(m.group, &QAction::triggered, this, [this] { editCommand("UnionRegions", 1); });
+    connect(m.ungroup, &QAction::triggered, this, [this] { editCommand("UnionRegions", 0); });
+    // The name dialog (default "Symbols" and the library's ShapeCount + 1),
+    // then frmDocument::SaveAsFigure: both arrive with the symbol library.
+    connect(m.createSymbol, &QAction::triggered, this, [this] { editCommand("SaveAsFigure"); });
+}
+
+void FrmMain::buildViewMenu()
+{
+    MainMenus& m = *m_menus;
+    m.view = menuBar()->addMenu(QStringLiteral("&View"));
+    m.profile = addTick(m.view, QStringLiteral("Profile..."));
+    m.smooth = addTick(m.view, QStringLiteral("Smooth..."), true);
+    m.view->addSeparator();
+    m.zoomIn = addEntry(m.view, QStringLiteral("Zoom &In"));
+    m.zoomOut = addEntry(m.view, QStringLiteral("Zoom &Out"));
+    m.view->addSeparator();
+    m.backgroundColor = addEntry(m.view, QStringLiteral("&Background Color"));
+    connect(m.view, &QMenu::aboutToShow, this, &FrmMain::refreshViewMenu);
+
+    connect(m.profile, &QAction::triggered, this, &FrmMain::profileCommand);
+    connect(m.smooth, &QAction::triggered, this, &FrmMain::smoothCommand);
+    // frmDocument::ZoomIn / ZoomOut arrive with the canvas view.
+    connect(m.zoomIn, &QAction::triggered, this, [this] { editCommand("ZoomIn"); });
+    connect(m.zoomOut, &QAction::triggered, this, [this] { editCommand("ZoomOut"); });
+    connect(m.backgroundColor, &QAction::triggered, this, &FrmMain::backgroundColorCommand);
+}
+
+void FrmMain::buildWindowAndHelpMenus()
+{
+    MainMenus& m = *m_menus;
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    m.tools = addTick(window, QStringLiteral("Tools"));
+    m.colors = addTick(window, QStringLiteral("Colors"));
+    m.layers = addTick(window, QStringLiteral("Layers"));
+    // Each entry's tick shows or hides its floating panel (tool palette,
+    // colours panel, layers panel) as the panels arrive.
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    m.contents = addEntry(help, QStringLiteral("Contents and Index"), QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    m.website = addEntry(help, QStringLiteral("Web site..."));
+    help->addSeparator();
+    m.about = addEntry(help, QStringLiteral("About"));
+    connect(m.contents, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("help")); });
+    connect(m.website, &QAction::triggered, this, [this] { openHelpPage(QString()); });
+    connect(m.about, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("about")); });
+}
+
+void FrmMain::buildImageMenu()
+{
+    MainMenus& m = *m_menus;
+    m.image = new QMenu(QStringLiteral("&Image"), this);
+    m.convertToImage = addEntry(m.image, QStringLiteral("&Convert to Image..."));
+    m.opacity = addEntry(m.image, QStringLiteral("&Opacity..."));
+    connect(m.convertToImage, &QAction::triggered, this, [this] { editCommand("VectorToImageRegion"); });
+    connect(m.opacity, &QAction::triggered, this, [this] { editCommand("OpacityAdjust"); });
+    struct Filter { const char* caption; const char* operation; int id; };
+    // ColorAdjustOver takes the filter id followed by 0 and false.
+    const Filter filters[] = {
+        {"&HUE Adjust...", "ColorAdjust", 0},      {"&Brightness", "ColorAdjust", 1},
+        {"&Contrast...", "ColorAdjust", 3},        {"&Saturation...", "ColorAdjust", 2},
+        {"Ga&mma...", "ColorAdjust", 4},           {"Pencil Sketch...", "ColorAdjustOver", 7},
+        {"Greys...", "ColorAdjustOver", 8},        {"Sharpen...", "ColorAdjustOver", 9},
+        {"Blur...", "ColorAdjustOver", 10},        {"Noise...", "ColorAdjust", 13},
+        {"Mosaic...", "ColorAdjust", 6},           {"Monochrame...", "ColorAdjustOver", 12},
+        {"Invert...", "ColorAdjustOver", 11},
+    };
+    for (size_t i = 0; i < m.filters.size(); ++i) {
+        const Filter f = filters[i];
+        m.filters[i] = addEntry(m.image, QLatin1String(f.caption));
+        // The image filters arrive with image regions.
+        connect(m.filters[i], &QAction::triggered, this, [this, f] { editCommand(f.operation, f.id); });
+    }
+    connect(m.image, &QMenu::aboutToShow, this, &FrmMain::refreshImageMenu);
+}
+
+void FrmMain::disableAtLoad()
+{
+    MainMenus& m = *m_menus;
+    for (QAction* a : {m.dispNode, m.save, m.saveAs, m.import, m.exportEntry, m.print, m.close, m.undo,
+                       m.redo, m.cut, m.copy, m.paste, m.del, m.deselect, m.zoomIn, m.zoomOut,
+                       m.backgroundColor, m.filters[5], m.filters[6], m.filters[7]})
+        a->setEnabled(false);
+    for (QAction* a : m.flips)
+        a->setEnabled(false);
+    for (int i = 3; i <= 22; ++i)
+        m_toolbar->SetButtonEnable(i, false);
+}
+
+// ---- enabling when a menu opens (and before a shortcut is matched)
+
+void FrmMain::refreshEditMenu()
+{
+    MainMenus& m = *m_menus;
+    const frmDocument* doc = ActiveDocFrm();
+    const bool selected = doc && doc->SeledRegions() > 0;
+    m.paste->setEnabled(doc && clipboardHoldsPicture());
+    for (QAction* a : {m.cut, m.copy, m.del, m.deselect})
+        a->setEnabled(selected);
+    for (QAction* a : m.flips)
+        a->setEnabled(selected);
+    // "&Undo" and "&Redo" follow the document's GetUndo and GetRedo once its
+    // history exists; until then there is nothing to undo.
+    m.undo->setEnabled(false);
+    m.redo->setEnabled(false);
+    m.selectAll->setEnabled(doc != nullptr);
+}
+
+void FrmMain::refreshDrawMenu()
+{
+    MainMenus& m = *m_menus;
+    const frmDocument* doc = ActiveDocFrm();
+    const int selected = doc ? doc->SeledRegions() : 0;
+    // frmDocument::IncludeImageOrText (region combination) decides "&Union"
+    // once it exists: image and text regions cannot be combined.
+    const bool includesImageOrText = false;
+    m.hideBorder->setEnabled(selected > 0);
+    m.dispNode->setEnabled(doc != nullptr);
+    for (QAction* a : {m.groupMenu, m.alignMenu, m.orderMenu})
+        a->setEnabled(doc != nullptr);
+    m.unionMenu->setEnabled(doc && !includesImageOrText);
+    m.group->setEnabled(selected > 1);
+    m.ungroup->setEnabled(selected > 1);
+    for (QAction* a : m.order)
+        a->setEnabled(selected > 0);
+    for (QAction* a : m.align)
+        a->setEnabled(selected > 1);
+    m.createSymbol->setEnabled(selected > 0);
+}
+
+void FrmMain::refreshViewMenu()
+{
+    MainMenus& m = *m_menus;
+    const bool any = m_docCount > 0;
+    for (QAction* a : {m.profile, m.smooth, m.zoomIn, m.zoomOut, m.backgroundColor})
+        a->setEnabled(any);
+}
+
+void FrmMain::refreshImageMenu()
+{
+    MainMenus& m = *m_menus;
+    const frmDocument* doc = ActiveDocFrm();
+    const bool images = doc && doc->isImageRegion();
+    for (QAction* a : m.filters)
+        a->setEnabled(images);
+    m.convertToImage->setEnabled(doc && doc->SeledRegions() > 0);
+    m.opacity->setEnabled(doc && doc->SeledRegions() > 0);
+}
+
+void FrmMain::refreshAllMenus()
+{
+    refreshEditMenu();
+    refreshDrawMenu();
+    refreshViewMenu();
+    refreshImageMenu();
+}

@@ -1,0 +1,404 @@
+// The main window's frame, menus, command toolbar, enabling rules, execute
+// handler and stored position.
+#include "app/FrmMain.h"
+#include "controls/Toolbars.h"
+#include "controls/UserInfoTool.h"
+#include "support/TestEnv.h"
+#include "MainWindowSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Command = std::pair<QString, int>;
+
+std::vector<Command> commands(const QSignalSpy& spy)
+{
+    std::vector<Command> out;
+    for (const QList<QVariant>& args : spy)
+        out.emplace_back(args.at(0).toString(), args.at(1).toInt());
+    return out;
+}
+
+// Selects `n` (empty) region slots: the enabling rules only count them.
+void selectRegions(frmDocument& doc, int n)
+{
+    doc.regions.resize(size_t(n));
+    doc.regionCount = n;
+    doc.seledRegionList.clear();
+    for (int i = 0; i < n; ++i)
+        doc.seledRegionList.push_back(i);
+    doc.seledRegionCount = n;
+}
+
+TEST(MainWindow, FrameStatusBarAndMenuCaptions)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Quillcraft 1.3.5"));
+    EXPECT_EQ(main.InfoTool()->InfoToolCaption(), QStringLiteral("Activates the Selection tool."));
+    EXPECT_EQ(main.InfoTool()->LabProject()->text(), QStringLiteral("Project1"));
+    EXPECT_EQ(main.InfoTool()->LabPostion()->text(), QStringLiteral("0, 0"));
+    EXPECT_EQ(main.InfoTool()->LabZoom()->text(), QStringLiteral("100%"));
+
+    QStringList bar;
+    for (QAction* a : main.menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Draw", "&View", "&Window", "&Help"}));
+
+    struct Case { QStringList path; QKeySequence shortcut; };
+    const Case cases[] = {
+        {{"&File", "&New...            "}, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {{"&File", "&Open..."}, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {{"&File", "&Save"}, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {{"&File", "&Print..."}, QKeySequence(Qt::Key_F9)},
+        {{"&File", "&Export...", "GIF Image"}, {}},
+        {{"&File", "E&xit"}, {}},
+        {{"&Edit", "&Undo              "}, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {{"&Edit", "&Redo"}, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {{"&Edit", "Cu&t"}, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {{"&Edit", "&Delete"}, QKeySequence(Qt::Key_Delete)},
+        {{"&Edit", "Select &All"}, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {{"&Edit", "D&eselect"}, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {{"&Edit", "Rotate 90 CCw"}, {}},
+        {{"&Draw", "&Union", "Exclude"}, {}},
+        {{"&Draw", "Align", "Align Center Y"}, {}},
+        {{"&Draw", "Order...", "Forward One..."}, {}},
+        {{"&Draw", "Create a Symbol..."}, {}},
+        {{"&View", "&Background Color"}, {}},
+        {{"&Window", "Layers"}, {}},
+        {{"&Help", "Contents and Index"}, QKeySequence(Qt::Key_F1)},
+    };
+    for (const Case& c : cases) {
+        QAction* a = entry(main, c.path);
+        ASSERT_NE(a, nullptr) << c.path.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(a->shortcut(), c.shortcut) << c.path.join(QLatin1Char('/')).toStdString();
+    }
+    EXPECT_FALSE(entry(main, {"&File", "&Print..."})->isVisible());
+    EXPECT_TRUE(entry(main, {"&View", "Smooth..."})->isChecked());
+    // The image menu exists but is never in the menu bar.
+    ASSERT_NE(main.imageMenu(), nullptr);
+    EXPECT_NE(findEntry(main.imageMenu()->actions(), {"Monochrame..."}), nullptr);
+}
+
+// Toolbar buttons 9 and 10 pass 2 and 1, the reverse of the menu entries;
+// after buttons 8 and 9 (not 10) buttons 8 to 17 are disabled.
+TEST(CommandToolbar, CombineButtonsSwapAndDisableTheSelectionButtons)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    QSignalSpy spy(&main, &FrmMain::documentCommand);
+    Toolbars* bar = main.ToolbarVs1();
+    auto enableSelectionButtons = [bar] {
+        for (int i = 8; i <= 17; ++i)
+            bar->SetButtonEnable(i, true);
+    };
+    auto selectionButtonsEnabled = [bar] {
+        std::vector<bool> out;
+        for (int i = 8; i <= 17; ++i)
+            out.push_back(bar->GetButtonEnable(i));
+        return out;
+    };
+    struct Case { int button; Command sent; bool disables; };
+    const Case cases[] = {
+        {8, {"CombinRegion", 0}, true},
+        {9, {"CombinRegion", 2}, true},
+        {10, {"CombinRegion", 1}, false},
+    };
+    for (const Case& c : cases) {
+        enableSelectionButtons();
+        spy.clear();
+        emit bar->Release(c.button, 1, 0, 0, 0);
+        EXPECT_EQ(commands(spy), std::vector<Command>{c.sent}) << c.button;
+        EXPECT_EQ(selectionButtonsEnabled(), std::vector<bool>(10, !c.disables)) << c.button;
+    }
+
+    selectRegions(*main.ActiveDocFrm(), 2);
+    spy.clear();
+    choose(main, {"&Draw", "&Union", "Intersect"});
+    choose(main, {"&Draw", "&Union", "Exclude"});
+    EXPECT_EQ(commands(spy), (std::vector<Command>{{"CombinRegion", 1}, {"CombinRegion", 2}}));
+}
+
+TEST(CommandToolbar, IndexTableAndMenuEntriesReachTheirOperations)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    selectRegions(*main.ActiveDocFrm(), 2);
+    QSignalSpy spy(&main, &FrmMain::documentCommand);
+    for (int button : {5, 6, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 4, 7})
+        emit main.ToolbarVs1()->Release(button, 1, 0, 0, 0);
+    EXPECT_EQ(commands(spy), (std::vector<Command>{
+        {"Copy", 0}, {"Paste", 0}, {"SnapRegions", 1}, {"SnapRegions", 0}, {"SnapRegions", 2},
+        {"SnapRegions", 3}, {"SnapRegions", 5}, {"SnapRegions", 4}, {"SetPostion", 0},
+        {"SetPostion", 1}, {"SetPostion", 2}, {"SetPostion", 3}}));
+
+    spy.clear();
+    for (const char* align : {"Align Bottom", "Align Top", "Align Left", "Align Right", "Align Center X", "Align Center Y"})
+        choose(main, {"&Draw", "Align", align});
+    for (const char* order : {"To &Front...", "To &Back...", "Back One...", "Forward One..."})
+        choose(main, {"&Draw", "Order...", order});
+    for (const char* flip : {"Flip &Horizontal", "Flip &Vertical", "Rotate 90 Cw", "Rotate 90 CCw"})
+        choose(main, {"&Edit", flip});
+    choose(main, {"&Edit", "Cu&t"});
+    EXPECT_EQ(commands(spy), (std::vector<Command>{
+        {"SnapRegions", 0}, {"SnapRegions", 1}, {"SnapRegions", 2}, {"SnapRegions", 3},
+        {"SnapRegions", 4}, {"SnapRegions", 5}, {"SetPostion", 2}, {"SetPostion", 3},
+        {"setPathFlips", 1}, {"setPathFlips", 0}, {"setPathFlips", 2}, {"setPathFlips", 3},
+        {"Copy", 1}}));
+}
+
+TEST(CommandToolbar, HelpButtonsAndEntriesOpenOurPages)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    emit main.ToolbarVs1()->Release(24, 1, 0, 0, 0);
+    emit main.ToolbarVs1()->Release(25, 1, 0, 0, 0);
+    choose(main, {"&Help", "Contents and Index"});
+    choose(main, {"&Help", "Web site..."});
+    choose(main, {"&Help", "About"});
+    const auto& urls = env.dialogs().openedUrls();
+    ASSERT_EQ(urls.size(), 5u);
+    EXPECT_EQ(urls[0], urls[2]);
+    EXPECT_EQ(urls[1], urls[3]);
+    EXPECT_NE(urls[0], urls[1]);
+    for (const QUrl& u : urls)
+        EXPECT_EQ(u.host(), QStringLiteral("quillcraft.example.org"));
+}
+
+// Every export entry goes to the one export dialog (still to come: for now
+// nothing is shown); with no document nothing happens at all.
+TEST(MenuCommands, ExportEntriesAllOpenTheSameDialog)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    QSignalSpy spy(&main, &FrmMain::documentCommand);
+    const char* kinds[] = {"ICO Windows Icon File", "PNG with Transparency", "GIF Image", "JPEG Image", "BMP Image"};
+    entry(main, {"&File", "&Export...", kinds[0]})->trigger();
+    EXPECT_EQ(spy.count(), 0);
+    main.newDocument();
+    for (const char* kind : kinds)
+        choose(main, {"&File", "&Export...", kind});
+    EXPECT_EQ(commands(spy), std::vector<Command>(5, Command{"FrmExport", 0}));
+    EXPECT_TRUE(env.dialogs().messages().empty());
+    EXPECT_TRUE(env.dialogs().fileDialogs().empty());
+}
+
+TEST(MenuCommands, ViewTicksAndBackgroundColourActOnTheActiveDocument)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    frmDocument* doc = main.ActiveDocFrm();
+    choose(main, {"&View", "Profile..."});
+    choose(main, {"&View", "Smooth..."});
+    EXPECT_TRUE(doc->screenProfile);
+    EXPECT_FALSE(doc->screenSmooth);
+    // A new document takes the smoothing tick but starts in normal view.
+    main.newDocument();
+    EXPECT_FALSE(main.ActiveDocFrm()->screenSmooth);
+    EXPECT_FALSE(main.ActiveDocFrm()->screenProfile);
+    EXPECT_TRUE(entry(main, {"&View", "Profile..."})->isChecked());
+
+    env.dialogs().answerColor(sysRgb(10, 20, 30));
+    env.dialogs().answerColor(std::nullopt);
+    choose(main, {"&View", "&Background Color"});
+    choose(main, {"&View", "&Background Color"});
+    EXPECT_EQ(main.ActiveDocFrm()->BackgroundColor(), sysRgb(10, 20, 30));
+    EXPECT_EQ(doc->BackgroundColor(), 0u);
+
+    choose(main, {"&Draw", "Display &Node..."});
+    EXPECT_TRUE(main.ActiveDocFrm()->dispNode);
+}
+
+TEST(EnablingRules, MenusFollowTheDocumentAndItsSelection)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    auto enabled = [&main](const QStringList& path) {
+        prepareMenu(main, path.front());
+        return entry(main, path)->isEnabled();
+    };
+    struct Case { QStringList path; bool none, noSelection, one, two; };
+    const Case cases[] = {
+        {{"&Edit", "Cu&t"}, false, false, true, true},
+        {{"&Edit", "D&eselect"}, false, false, true, true},
+        {{"&Edit", "Rotate 90 Cw"}, false, false, true, true},
+        {{"&Edit", "Select &All"}, false, true, true, true},
+        {{"&Edit", "&Undo              "}, false, false, false, false},
+        {{"&Draw", "&Hide Border..."}, false, false, true, true},
+        {{"&Draw", "Display &Node..."}, false, true, true, true},
+        {{"&Draw", "Group...", "&Group"}, false, false, false, true},
+        {{"&Draw", "Align", "Align Left"}, false, false, false, true},
+        {{"&Draw", "Order...", "Back One..."}, false, false, true, true},
+        {{"&Draw", "Create a Symbol..."}, false, false, true, true},
+        {{"&Draw", "&Union"}, false, true, true, true},
+        {{"&View", "Zoom &In"}, false, true, true, true},
+        {{"&View", "Profile..."}, false, true, true, true},
+    };
+    auto check = [&](int column) {
+        for (const Case& c : cases) {
+            const bool want = column == 0 ? c.none : column == 1 ? c.noSelection : column == 2 ? c.one : c.two;
+            EXPECT_EQ(enabled(c.path), want) << c.path.join(QLatin1Char('/')).toStdString() << " column " << column;
+        }
+    };
+    check(0);
+    main.newDocument();
+    check(1);
+    selectRegions(*main.ActiveDocFrm(), 1);
+    check(2);
+    selectRegions(*main.ActiveDocFrm(), 2);
+    check(3);
+
+    // "&Paste" wants a picture on the clipboard.
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_ARGB32));
+    EXPECT_TRUE(enabled({"&Edit", "&Paste"}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("words"));
+    EXPECT_FALSE(enabled({"&Edit", "&Paste"}));
+}
+
+// A shortcut works without its menu having been opened since the selection
+// changed.
+TEST(EnablingRules, ShortcutsFollowTheSelectionWithoutOpeningTheMenu)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.newDocument();
+    QSignalSpy spy(&main, &FrmMain::documentCommand);
+    QTest::keyClick(main.ActiveDocFrm(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(spy.count(), 0);   // nothing selected
+    selectRegions(*main.ActiveDocFrm(), 1);
+    QTest::keyClick(main.ActiveDocFrm(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(commands(spy), std::vector<Command>{Command("Copy", 1)});
+}
+
+TEST(MenuCommands, WithoutADocumentCommandsHaveNoTarget)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    QSignalSpy spy(&main, &FrmMain::documentCommand);
+    for (int button = 1; button <= 25; ++button)
+        if (button > 2 && button != 24 && button != 25)
+            emit main.ToolbarVs1()->Release(button, 1, 0, 0, 0);
+    entry(main, {"&Edit", "Select &All"})->trigger();
+    entry(main, {"&View", "Smooth..."})->trigger();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(env.dialogs().scriptUsedUp());
+}
+
+// The execute command holds the path in double quotes; without them the
+// first and last characters are lost all the same.
+TEST(ExecuteHandler, OpensThePathAndNamesItInTheCaption)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    const QString path = env.home() + QStringLiteral("handed.qcd");
+    MainWithFiles::writeFile(path);
+    main.LinkExecute(QLatin1Char('"') + path + QStringLiteral("\"  "));
+    // A maximised document adds " - [its caption]", as frames of documents do.
+    auto ownCaption = [&main] { return main.windowTitle().section(QStringLiteral(" - ["), 0, 0); };
+    EXPECT_EQ(ownCaption(), QStringLiteral("Quillcraft - handed.qcd"));
+    ASSERT_EQ(main.DocmentCount(), 1);
+    EXPECT_EQ(main.ActiveDocFrm()->Tag(), path);
+
+    main.LinkExecute(QLatin1Char('x') + path);   // loses "x" and the final "d"
+    EXPECT_EQ(main.requestedFiles().back(), path.chopped(1));
+    EXPECT_EQ(ownCaption(), QStringLiteral("Quillcraft - handed.qc"));
+    EXPECT_EQ(main.DocmentCount(), 1);
+}
+
+TEST(WindowSettings, FirstStartFillsTheScreenAndTicksSmooth)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(main.pos(), QPoint(0, 0));
+    EXPECT_EQ(main.size(), QSize(screen.width(), (screen.height() * 15 - 500) / 15));
+    EXPECT_TRUE(entry(main, {"&View", "Smooth..."})->isChecked());
+    EXPECT_FALSE(entry(main, {"&Draw", "Display &Node..."})->isChecked());
+}
+
+TEST(WindowSettings, PositionAndTicksRoundTripInTwips)
+{
+    TestEnv env;
+    Settings& s = env.ws().settings();
+    {
+        FrmMain main(env.ws());
+        main.move(30, 20);
+        main.resize(600, 400);
+        entry(main, {"&View", "Smooth..."})->setChecked(false);
+        entry(main, {"&Draw", "Display &Node..."})->setChecked(true);
+        ASSERT_TRUE(main.close());
+    }
+    EXPECT_EQ(s.readLong(QStringLiteral("MainLeft")), 450);
+    EXPECT_EQ(s.readLong(QStringLiteral("MainTop")), 300);
+    EXPECT_EQ(s.readLong(QStringLiteral("MainWidth")), 9000);
+    EXPECT_EQ(s.readLong(QStringLiteral("MainHeight")), 6000);
+    EXPECT_EQ(s.readLong(QStringLiteral("DispNode")), 1);
+    EXPECT_EQ(s.readLong(QStringLiteral("DispSmooth")), 0);
+
+    FrmMain again(env.ws());
+    EXPECT_EQ(again.size(), QSize(600, 400));
+    EXPECT_FALSE(entry(again, {"&View", "Smooth..."})->isChecked());
+    EXPECT_TRUE(entry(again, {"&Draw", "Display &Node..."})->isChecked());
+    // Minimised at the end: the stored position stays.
+    again.showMinimized();
+    again.resize(100, 100);
+    ASSERT_TRUE(again.close());
+    EXPECT_EQ(s.readLong(QStringLiteral("MainWidth")), 9000);
+}
+
+TEST(WindowSettings, ClosingWithADocumentKeepsItsPageColour)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    main.ActiveDocFrm()->setBackgroundColor(sysRgb(1, 2, 3));
+    const QString shape = env.ws().folders().images() + QStringLiteral("Shape.png");
+    MainWithFiles::writeFile(shape);
+    ASSERT_TRUE(main.close());
+    EXPECT_EQ(quint32(env.ws().settings().readLong(QStringLiteral("BackgroundColor"))), sysRgb(1, 2, 3));
+    EXPECT_FALSE(QFile::exists(shape));
+}
+
+// The whole window with two documents, for a look by eye.
+TEST(MainWindow, GrabWithTwoDocuments)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.resize(1000, 640);
+    main.show();
+    main.newDocument();
+    main.nextNewPage = QSize(128, 128);
+    main.newDocument();
+    QCoreApplication::processEvents();
+    const QImage shot = main.grab().toImage();
+    EXPECT_EQ(shot.size(), main.size() * main.devicePixelRatio());
+    const QString out = qEnvironmentVariable("QC_GRAB_DIR");
+    if (out.isEmpty())
+        return;
+    shot.save(out + QStringLiteral("/main-two-documents.png"));
+    QMenu* file = prepareMenu(main, QStringLiteral("&File"));
+    file->adjustSize();
+    file->grab().save(out + QStringLiteral("/file-menu.png"));
+    main.documentArea()->currentSubWindow()->showNormal();
+    main.documentArea()->tileSubWindows();
+    QCoreApplication::processEvents();
+    main.grab().save(out + QStringLiteral("/main-tiled.png"));
+}
+
+} // namespace
