@@ -70,5 +70,4 @@ private:
     ToolPaletteStandIn m_tool;
     OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;
-    frmDocument* m_activeDocument = nullptr;
 };
