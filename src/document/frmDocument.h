@@ -220,7 +220,9 @@ public:
     int GuideHitTest() const;
     // AlignLineSelect := the guide under the pointer (-1 when guides are hidden).
     void selectGuideUnderPointer();
-    void DrawRubberBand();
+    // The rectangle from pressPoint to pointerPoint with the black pen, on a
+    // feedback frame's painter (view coordinates).
+    void DrawRubberBand(QPainter& surface) const;
 
     // ---- history hooks                              (history/DocumentHistory.cpp)
     // Records an undo step; every ordinary redraw after an edit calls it.

@@ -112,12 +112,9 @@ void frmDocument::selectGuideUnderPointer()
     m_alignLineSelect = qint16(alignVisible ? GuideHitTest() : -1);
 }
 
-void frmDocument::DrawRubberBand()
+void frmDocument::DrawRubberBand(QPainter& s) const
 {
-    if (!m_canvas)
-        return;
-    QPainter s(&m_canvas->picture());
-    s.translate(viewOffset.X, viewOffset.Y);
+    s.setRenderHint(QPainter::Antialiasing, false);
     s.setPen(QPen(Qt::black, 1));
     s.setBrush(Qt::NoBrush);
     s.drawRect(QRectF(pressPoint.toQPointF(), pointerPoint.toQPointF()).normalized());

@@ -105,10 +105,12 @@ void frmDocument::drawRegion(QPainter& g, RegionRecord& r, QRectF& frames, bool&
         const QRectF frame(b.X - 1.0, b.Y - 1.0, b.Width + 1.0, b.Height + 1.0);
         g.save();
         g.setRenderHint(QPainter::Antialiasing, false);
-        g.setBackgroundMode(Qt::OpaqueMode);
-        g.setBackground(Qt::white);
-        g.setPen(QPen(QBrush(Qt::black, Qt::Dense4Pattern), 1));
         g.setBrush(Qt::NoBrush);
+        // The hatch is black on white: white first, since Qt leaves a
+        // pattern pen's gaps transparent.
+        g.setPen(QPen(Qt::white, 1));
+        g.drawRect(frame);
+        g.setPen(QPen(QBrush(Qt::black, Qt::Dense4Pattern), 1));
         g.drawRect(frame);
         g.restore();
         frames = anyFrame ? frames.united(frame) : frame;
