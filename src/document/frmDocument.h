@@ -11,13 +11,17 @@
 #include "document/DocRoutines.h"
 #include "document/records.h"
 
+#include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class Canvas;
 class ClsStore;
+class QPainter;
 class Workspace;
 
 // Left, top, right and bottom of a rectangle, as 32-bit floats.
@@ -178,6 +182,81 @@ public:
     // all their edges, and its other paths. Redraws.
     void DeleteLayer(qint32 layerId);
 
+    // ---- canvas view and rendering                  (document/render.cpp, renderItems.cpp)
+    // The drawing surface: a child widget filling the window. Its picture is
+    // what the window shows; feedback is drawn into it over a copy of the
+    // back buffer.
+    Canvas* surface() const { return m_canvas; }
+    // The off-screen picture every full redraw paints into (32-bit,
+    // premultiplied), of the surface's size.
+    const QImage& backBuffer() const { return m_backBuffer; }
+    // Copies the back buffer unchanged to the surface at (0, 0).
+    void BlitBackBuffer();
+    // Draws every item into `g` by layer and slot, rebuilding dirty outlines
+    // and brushes, with node marks and selection frames.
+    void DrawItems(QPainter& g);
+    // The redraw after undo or redo: the history restores the arrays first,
+    // then calls this. The page keeps a black frame until the next full redraw.
+    void RedrawAfterHistory();
+    // Schedules a repaint of the surface from its picture.
+    void showSurface();
+    // Surface := work colour, the back buffer, and the guides when shown.
+    // Nothing is shown; feedback is drawn over it next.
+    void paintFeedbackBase();
+    // One frame of mouse-move feedback: the base above, then `feedback` draws
+    // on the surface in view coordinates (translated by viewOffset), then the
+    // surface is shown. Items are never re-rendered.
+    void drawFeedbackFrame(const std::function<void(QPainter&)>& feedback);
+    // For the transform controller: the selected regions' outlines in
+    // selection order (text: its bounds rectangle, image: imageRect), each
+    // linear gradient followed by its gradient line, end to start.
+    std::vector<QPainterPath> CollectTransformOutlines() const;
+    // Bounds (x, y, width, height) of all selection frames of the last full redraw.
+    RectF selectionBounds;
+    // Pointer state the feedback reads; set by the pointer handlers. Points
+    // are in view coordinates (surface position minus viewOffset).
+    PointF pressPoint;
+    PointF pointerPoint;
+    AlignLine guideDrag;                        // the dragged guide as it was at the press
+
+    // ---- zoom and window size                       (document/zoom.cpp)
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomFit(bool save = false);
+    // Scales all geometry by zoomStep about the last press point, or with
+    // the page centred; with `save` it stops before guides and redraw.
+    void ApplyZoom(bool save, bool centre);
+    // The status bar's zoom text, zoomFactor x 100 and "%".
+    QString zoomText() const { return m_zoomText; }
+    // The surface was resized: re-centre the page (keeping the scale) and redraw.
+    void surfaceResized();
+
+    // ---- guide lines and rubber band                (document/guides.cpp)
+    void AlignLinesSet(bool vertical);
+    void AlignLinesKill();
+    void AlignLinesRefresh();
+    void AlignLinesModify(int index);
+    void AlignLinesDraw();
+    // Index of the first guide within 2.5 px of pointerPoint (a 5-pixel pen), or -1.
+    int GuideHitTest() const;
+    // AlignLineSelect := the guide under the pointer (-1 when guides are hidden).
+    void selectGuideUnderPointer();
+    // The rectangle from pressPoint to pointerPoint with the black pen, on a
+    // feedback frame's painter (view coordinates).
+    void DrawRubberBand(QPainter& surface) const;
+
+    // ---- history hooks                              (history/DocumentHistory.cpp)
+    // Records an undo step; every ordinary redraw after an edit calls it.
+    void SaveUndo();
+    // Scales the geometry stored in the history as a zoom scaled the document.
+    void ScaleUndo(const QTransform& matrix);
+
+signals:
+    // The zoom text changed (for the status bar).
+    void zoomChanged(const QString& text);
+
+public:
+
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }
@@ -196,4 +275,28 @@ private:
         void operator()(ClsStore* store) const;
     };
     std::unique_ptr<ClsStore, StoreDeleter> m_store;
+
+
+    // canvas view and rendering
+    // One pass of DrawItems over the regions of a layer; no id: every layer
+    // at once (before the layer list is read).
+    struct LayerPass {
+        std::optional<qint32> layerId;
+        bool hidden = false;
+    };
+    std::vector<LayerPass> drawLayerOrder() const;
+    void drawRegion(QPainter& g, RegionRecord& region, QRectF& frames, bool& anyFrame);
+    void rebuildOutline(RegionRecord& region);
+    void drawNodeMarks(QPainter& g, const RegionRecord& region);
+    void drawGuides(QPainter& g) const;
+    void drawTransformFrame(QPainter& surface, const std::vector<QPainterPath>& outlines,
+                            bool transformFlag);
+    void ensureBackBuffer(bool fresh);
+    // A scale by 10^(percent / 100) followed by the translation that centres
+    // the scaled page in the surface.
+    void centredScaleMatrix(float percent, QTransform& matrix) const;
+    Canvas* m_canvas = nullptr;
+    QImage m_backBuffer;
+    bool m_rebuildBrushes = false;              // a zoom happened since the last redraw
+    QString m_zoomText = QStringLiteral("100%");
 };

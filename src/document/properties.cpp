@@ -2,6 +2,7 @@
 #include "document/frmDocument.h"
 
 #include "app/Workspace.h"
+#include "document/Canvas.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@
 frmDocument::frmDocument(Workspace& ws, QWidget* parent)
     : QWidget(parent), m_ws(ws)
 {
+    m_canvas = new Canvas(*this);
     setBackgroundColor(SysRgb(quint32(ws.settings().readLong(QStringLiteral("BackgroundColor")))
                               & 0x00FFFFFFu));
 }

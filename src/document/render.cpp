@@ -1,19 +1,149 @@
-// Drawing the document. Until the canvas and its back buffer exist, a redraw
-// only schedules a repaint of the window; the history entry a redraw records
-// comes with the history.
+// The full redraw: the back buffer, the surface and what is shown on it.
+//
+// Two drawing targets: the back buffer holds the page and the items; the
+// surface (the canvas's picture) holds a copy of it with the transient
+// feedback on top, so a mouse move never re-renders the drawing.
 #include "document/frmDocument.h"
 
-void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHistory,
-                                 bool transformFlag)
-{
-    (void)newBuffer;
-    (void)noHistory;
-    (void)transformFlag;
-    if (!noScreenUpdate)
-        update();
+#include "document/Canvas.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+constexpr int kTransferTool = 7;
 }
 
 QSize frmDocument::surfaceSize() const
 {
     return size();
+}
+
+void frmDocument::ensureBackBuffer(bool fresh)
+{
+    const QSize size = surfaceSize().expandedTo(QSize(1, 1));
+    if (!fresh && !m_backBuffer.isNull())
+        return;
+    m_backBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_backBuffer.fill(Qt::black);
+}
+
+void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHistory,
+                                 bool transformFlag)
+{
+    seledPathCount = std::max(seledPathCount, 0);
+    seledRegionCount = std::max(seledRegionCount, 0);
+    // A buffer is made on the first redraw even without the flag.
+    ensureBackBuffer(newBuffer);
+    {
+        QPainter g(&m_backBuffer);
+        g.setRenderHint(QPainter::Antialiasing, screenSmooth);
+        g.fillRect(m_backBuffer.rect(), toQColor(m_workRegionColor));
+        g.translate(viewOffset.X, viewOffset.Y);
+        g.fillRect(QRectF(QPointF(pageRect.left, pageRect.top), QPointF(pageRect.right, pageRect.bottom)),
+                   sysToQColor(m_backgroundColor));
+        DrawItems(g);
+    }   // the buffer's translation ends with its painter
+    BlitBackBuffer();
+    if (m_canvas && ((alignVisible && alignLineCount > 0) || toolCode == kTransferTool)) {
+        QPainter s(&m_canvas->picture());
+        if (alignVisible && alignLineCount > 0)
+            drawGuides(s);
+        if (toolCode == kTransferTool) {
+            s.translate(viewOffset.X, viewOffset.Y);
+            drawTransformFrame(s, CollectTransformOutlines(), transformFlag);
+        }
+    }
+    if (!newBuffer && !noHistory)
+        SaveUndo();   // every ordinary redraw after an edit is an undo point
+    if (!noScreenUpdate)
+        showSurface();
+    m_rebuildBrushes = false;
+}
+
+void frmDocument::BlitBackBuffer()
+{
+    if (!m_canvas)
+        return;
+    if (m_canvas->picture().size() == m_backBuffer.size()) {
+        m_canvas->setPicture(m_backBuffer);
+        return;
+    }
+    m_canvas->fitPicture(surfaceSize().expandedTo(QSize(1, 1)), sysToQColor(m_backgroundColor));
+    QPainter s(&m_canvas->picture());
+    s.setCompositionMode(QPainter::CompositionMode_Source);
+    s.drawImage(0, 0, m_backBuffer);
+}
+
+void frmDocument::showSurface()
+{
+    if (m_canvas)
+        m_canvas->update();
+}
+
+void frmDocument::paintFeedbackBase()
+{
+    if (!m_canvas)
+        return;
+    const QSize size = surfaceSize().expandedTo(QSize(1, 1));
+    if (m_backBuffer.size() == size) {
+        m_canvas->setPicture(m_backBuffer);   // covers the whole surface
+    } else {
+        m_canvas->fitPicture(size, sysToQColor(m_backgroundColor));
+        m_canvas->picture().fill(toQColor(m_workRegionColor));
+        QPainter s(&m_canvas->picture());
+        s.drawImage(0, 0, m_backBuffer);
+    }
+    if (alignVisible && alignLineCount > 0) {
+        QPainter s(&m_canvas->picture());
+        drawGuides(s);
+    }
+}
+
+void frmDocument::drawFeedbackFrame(const std::function<void(QPainter&)>& feedback)
+{
+    paintFeedbackBase();
+    if (!m_canvas)
+        return;
+    {
+        QPainter s(&m_canvas->picture());
+        s.translate(viewOffset.X, viewOffset.Y);
+        if (feedback)
+            feedback(s);
+    }
+    showSurface();
+}
+
+void frmDocument::RedrawAfterHistory()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ensureBackBuffer(false);
+    {
+        QPainter g(&m_backBuffer);
+        g.setRenderHint(QPainter::Antialiasing, screenSmooth);
+        g.fillRect(m_backBuffer.rect(), toQColor(m_workRegionColor));
+        // The items are drawn where a full redraw puts them, scroll offset
+        // included, so an undo after scrolling does not shift the drawing.
+        g.translate(viewOffset.X, viewOffset.Y);
+        const QRectF page(QPointF(pageRect.left, pageRect.top), QPointF(pageRect.right, pageRect.bottom));
+        g.save();
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.setPen(QPen(Qt::black, 1));
+        g.setBrush(Qt::NoBrush);
+        // Aliased, a rectangle's line lies right of and below its edge: this
+        // frame takes the pixels just outside the page on every side.
+        g.drawRect(page.adjusted(-1, -1, 0, 0));
+        g.restore();
+        g.fillRect(page, sysToQColor(m_backgroundColor));
+        DrawItems(g);
+    }
+    RebuildSnapPoints();
+    viewSize = SizeF{float(m_backBuffer.width()), float(m_backBuffer.height())};
+    BlitBackBuffer();
+    if (m_canvas && alignVisible && alignLineCount > 0) {
+        QPainter s(&m_canvas->picture());
+        drawGuides(s);
+    }
+    showSurface();
+    QApplication::restoreOverrideCursor();
 }

@@ -24,8 +24,13 @@ double wholeHalf(double v)
 
 void frmDocument::SetFitTrans(QTransform& matrix) const
 {
+    centredScaleMatrix(-30.0f * float(zoomLevel), matrix);
+}
+
+void frmDocument::centredScaleMatrix(float percent, QTransform& matrix) const
+{
     QTransform scale;
-    ScaleMatrix(-30.0f * float(zoomLevel), scale);
+    ScaleMatrix(percent, scale);
     const QRectF page = scale.mapRect(QRectF(QPointF(pageRect.left, pageRect.top),
                                              QPointF(pageRect.right, pageRect.bottom)));
     const QSize surface = surfaceSize();
