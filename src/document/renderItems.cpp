@@ -2,6 +2,8 @@
 // node marks and selection frames, and the outlines the transform
 // controller works on.
 #include "document/frmDocument.h"
+#include "layers/FrmLayer.h"
+#include "app/Workspace.h"
 
 #include <QPainter>
 
@@ -27,12 +29,20 @@ bool hasLinearGradient(const RegionRecord& r)
 
 } // namespace
 
-// The layers panel is not read yet: every item is drawn in slot order and no
-// layer is hidden. Once the panel is there this returns its layer ids from
-// the bottom layer (list index 0) up, each with its hidden state.
+// Layers are drawn in the panel's list order, index 0 first. A layer's
+// hidden state reaches the items themselves (their `hidden` flags), so no
+// layer is skipped here. With no list yet, every item is drawn in slot order.
 std::vector<frmDocument::LayerPass> frmDocument::drawLayerOrder() const
 {
-    return {LayerPass{std::nullopt, false}};
+    const FrmLayer& panel = m_ws.layers();
+    const int count = panel.LayerCount();
+    if (count <= 0)
+        return {LayerPass{std::nullopt, false}};
+    std::vector<LayerPass> order;
+    order.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        order.push_back(LayerPass{panel.GetLayerID(i), false});
+    return order;
 }
 
 void frmDocument::DrawItems(QPainter& g)

@@ -1,6 +1,7 @@
 // The full redraw paints, from back to front, the work colour, the page in
 // the background colour and the items by slot (later slots on top), in the
 // styles of the view settings. Checked by pixels of the back buffer.
+#include "layers/FrmLayer.h"
 #include "CanvasSupport.h"
 
 #include "document/Canvas.h"
@@ -35,6 +36,27 @@ TEST(Render, PageWorkAreaAndSlotOrder)
     EXPECT_TRUE(pixelIs(b, 215, 125, kWhite));
     EXPECT_TRUE(pixelIs(b, 265, 125, kWhite));
     EXPECT_TRUE(pixelIs(b, 110, 130, kBlack, 140));   // the border, half a pixel each side
+}
+
+// Layers are drawn in list order, index 0 first; slot order only decides
+// within a layer. An item on a later slot but a lower layer goes underneath.
+TEST(Render, LayerListOrderComesBeforeSlotOrder)
+{
+    DocFixture f;
+    setUpPage(f);
+    FrmLayer& layers = f.ws.layers();
+    layers.reSet();
+    layers.setLayerCount(2);
+    layers.LoadLayers(QStringLiteral("Top"), false, false, false, false, 7, 1);
+    layers.LoadLayers(QStringLiteral("Bottom"), false, false, false, false, 3, 0);
+    layers.Refreshs();
+    const int upper = square(f, 110, 110, 40, kRed);
+    const int lower = square(f, 130, 120, 40, kBlue);
+    f.doc.regions[size_t(upper)].layerId = 7;
+    f.doc.regions[size_t(lower)].layerId = 3;
+    f.doc.RefreshAndDraw();
+    EXPECT_TRUE(pixelIs(f.doc.backBuffer(), 140, 135, kRed));
+    EXPECT_TRUE(pixelIs(f.doc.backBuffer(), 160, 155, kBlue));
 }
 
 TEST(Render, ScrollOffsetMovesPageAndItemsTogether)
