@@ -1,6 +1,7 @@
 // The frame: its layout, its stored position, the start timer, the execute
 // handler and the end of the program.
 #include "app/FrmMain.h"
+#include "platform/BusyCursor.h"
 
 #include "app/DocumentWindow.h"
 #include "app/MainMenus.h"
@@ -31,13 +32,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kOptionsBarHeight = 35;
 // 300 twips: the status bar's height.
 constexpr int kStatusBarHeight = 20;
-
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Documents as windows and files: new, open, save, save as, the closing of a
 // document window and the count of open documents.
 #include "app/FrmMain.h"
+#include "platform/BusyCursor.h"
 
 #include "app/DocumentWindow.h"
 #include "app/MainMenus.h"
@@ -22,13 +23,6 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Quillcraft (*.qcd)|*.qcd");
 const QString kSaveFilter = QStringLiteral("Quillcraft source file (*.qcd)|*.qcd");
-
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/FrmMain.h"
 #include "app/Pictures.h"
 #include "app/Workspace.h"
+#include "platform/BusyCursor.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -11,10 +12,7 @@
 StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
 {
     // 1. Busy while the pictures are written and the windows built.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    const BusyCursor busy;
 
     // 2. The first-run marker is kept for the windows that ask for it later.
     ws.setFirstRun(ws.settings().readLong(QStringLiteral("FirstRUN")));
