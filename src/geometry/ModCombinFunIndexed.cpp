@@ -105,6 +105,7 @@ int FindCrossingsIndexed(TuXing& A, TuXing& B)
     SA.count();
     SB.count();
     int count = 0, a = 0;
+    KnownAtStart known;
     for (int v = 1; v <= A.segCount(); ++v) {
         const BLine Av = A.lines[size_t(v - 1)];
         const std::vector<PointF> sa = SA.samples[size_t(v - 1)];
@@ -123,15 +124,13 @@ int FindCrossingsIndexed(TuXing& A, TuXing& B)
                                        {SB.boxes[size_t(I - 1)].x1, SB.boxes[size_t(I - 1)].y1}))
                     || !boxA.meets(SB.boxes[size_t(I - 1)]))
                     continue;
-                if (k == 0 && A.contour.nodes[size_t(v - 1)].label != 0)
-                    continue;
                 if (!segmentsMayMeet(Av, BI))
                     continue;
                 const BLine BIcopy = BI;
                 const std::vector<PointF> sb = SB.samples[size_t(I - 1)];
                 const int nB = int(sb.size()) - 1;
                 for (int m = 0; m < nB; ++m) {
-                    if (k == 0 && A.contour.nodes[size_t(v - 1)].label != 0)
+                    if (known.skips(A, B, v, k, I, m, nB))
                         continue;
                     if (!ck.meets(chordBox(sb[size_t(m)], sb[size_t(m + 1)])))
                         continue;
@@ -142,13 +141,18 @@ int FindCrossingsIndexed(TuXing& A, TuXing& B)
                     const int c = d < 0 ? -1 : walkSide(SB, I, m + 1, +1, SA);
                     if (c < 0 || c == d)
                         continue;
+                    // A's own samples round the meeting must lie on both
+                    // sides of B too: a B corner poking through one chord of
+                    // A meets it twice, and keeping one of the two meetings
+                    // would break the alternation of the labels.
+                    const int before = walkSide(SA, v, k, -1, SB);
+                    const int after = before < 0 ? -1 : walkSide(SA, v, k + 1, +1, SB);
+                    if (after < 0 || after == before)
+                        continue;
                     const Refined x = refineOrFallback(Av, k, n, sa[size_t(k)], sa[size_t(k + 1)], BIcopy, m,
                                                        nB, sb[size_t(m)], sb[size_t(m + 1)]);
                     if (count == 0) {
-                        const int side = walkSide(SA, v, k, -1, SB);
-                        if (side < 0)
-                            continue;
-                        a = side;
+                        a = before;
                         B.contour.reverse = a == d ? -1 : 0;
                     }
                     if (count >= kMaxCrossings)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace ModCombinFun {
 
 namespace {
@@ -18,15 +20,31 @@ enum class Op { Union, Intersect, Subtract };
 // its partner; ends the pair like an overflow.
 struct TraceFailed {};
 
-int startClass(const TuXing& of, const TuXing& against)
+// Whether a figure that does not cross the other lies inside it (1) or
+// outside (0). The first anchor alone would do for figures apart or nested,
+// but it may be the very point where the figures touch (a square standing on
+// another's corner would count as inside and vanish from a union), or a corner
+// poking through the other by less than a chord, which the search treats as
+// a touch. So up to nine anchors spread round the figure vote; anchors on the
+// other's boundary abstain, and when all of them do (the same outline twice)
+// the figure counts as inside.
+int startClass(const TuXing& of, const TuXing& against, const CombineContext& ctx)
 {
-    return ClassifyPoint(of.lines.front().p0, against) == 0 ? 0 : 1;  // 1: in or on
+    const int n = of.segCount();
+    const int probes = std::min(n, 9);
+    int in = 0, out = 0;
+    for (int i = 0; i < probes; ++i) {
+        const int c = ClassifyPoint(of.lines[size_t(i * n / probes)].p0, against, ctx);
+        in += c == 1;
+        out += c == 0;
+    }
+    return out > in ? 0 : 1;
 }
 
-PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B)
+PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B, const CombineContext& ctx)
 {
-    const bool aIn = startClass(A, B) != 0;
-    const bool bIn = startClass(B, A) != 0;
+    const bool aIn = startClass(A, B, ctx) != 0;
+    const bool bIn = startClass(B, A, ctx) != 0;
     const int code = aIn ? (bIn ? 4 : 3) : (bIn ? 2 : 1);
     PairResult r;
     r.code = code;
@@ -177,7 +195,7 @@ PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext&
         A.contour.reverse = B.contour.reverse = 0;
         const int n = FindCrossings(A, B, ctx);
         if (n == 0)
-            return withoutCrossings(op, inA, inB);
+            return withoutCrossings(op, inA, inB, ctx);
         if (op == Op::Subtract)
             B.contour.reverse = B.contour.reverse != 0 ? 0 : -1;
         const int s = op == Op::Intersect ? 2 : 1;
