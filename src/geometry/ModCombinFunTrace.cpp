@@ -163,6 +163,71 @@ std::vector<Contour> trace(TuXing& A, TuXing& B, int sA, int sB, int keepA, int 
     return out;
 }
 
+// The crossing nodes of a figure (0-based), in node order.
+std::vector<int> crossingNodes(const Contour& c)
+{
+    std::vector<int> out;
+    for (int i = 0; i < c.nodeCount(); ++i)
+        if (c.nodes[size_t(i)].crossId != 0)
+            out.push_back(i);
+    return out;
+}
+
+// The side (0 outside, 1 inside G) of F just before each of its crossing
+// nodes, from one probe on the longest stretch between two crossings (the
+// least likely to be a sliver) and alternation for the others. Empty when
+// the probe lies on G's boundary.
+std::vector<int> sidesBefore(const TuXing& F, const std::vector<int>& at, const TuXing& G,
+                             const CombineContext& ctx)
+{
+    const int n = F.contour.nodeCount(), count = int(at.size());
+    int best = 0, bestLength = -1;
+    for (int i = 0; i < count; ++i) {
+        const int length = (at[size_t(i)] - at[size_t((i + count - 1) % count)] + n - 1) % n + 1;
+        if (length > bestLength) {
+            best = i;
+            bestLength = length;
+        }
+    }
+    const int from = at[size_t((best + count - 1) % count)];
+    const BLine& probeSeg = F.lines[size_t((from + bestLength / 2) % n)];
+    int side = 2;
+    for (const float t : {0.5f, 0.25f, 0.75f})
+        if (side == 2)
+            side = ClassifyPoint(BezierPoint(probeSeg, t), G, ctx);
+    if (side == 2)
+        return {};
+    std::vector<int> sides(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        sides[size_t(i)] = ((i - best) % 2 == 0) ? side : 1 - side;
+    return sides;
+}
+
+// Labels set along A as the search from A's side would set them: 1 where A
+// enters B, 2 where it leaves; B's label the other one; B walked backwards
+// when both arrive at a crossing from the same side. False when a side
+// cannot be told.
+bool labelAlongA(TuXing& A, TuXing& B, const CombineContext& ctx)
+{
+    const std::vector<int> atA = crossingNodes(A.contour), atB = crossingNodes(B.contour);
+    if (atA.size() != atB.size() || atA.empty())
+        return false;
+    const std::vector<int> sideA = sidesBefore(A, atA, B, ctx), sideB = sidesBefore(B, atB, A, ctx);
+    if (sideA.empty() || sideB.empty())
+        return false;
+    for (size_t i = 0; i < atA.size(); ++i) {
+        BNode& node = A.contour.nodes[size_t(atA[i])];
+        node.label = int16_t(sideA[i] == 0 ? 1 : 2);
+        B.contour.nodes[size_t(firstWithCrossId(B.contour, node.crossId))].label = int16_t(3 - node.label);
+    }
+    const int id = B.contour.nodes[size_t(atB[0])].crossId;
+    size_t i = 0;
+    while (A.contour.nodes[size_t(atA[i])].crossId != id)
+        ++i;
+    B.contour.reverse = sideA[i] == sideB[0] ? -1 : 0;
+    return true;
+}
+
 // A union that traced several contours: the first contour k that holds the
 // start of the next one is the outline, every other contour is a hole.
 void markUnionHoles(std::vector<Contour>& contours, const CombineContext& ctx)
@@ -193,7 +258,26 @@ PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext&
             throw CombineOverflow();
         TuXing A = inA, B = inB;
         A.contour.reverse = B.contour.reverse = 0;
-        const int n = FindCrossings(A, B, ctx);
+        int n = FindCrossings(A, B, ctx);
+        if (n % 2 != 0) {
+            // Two closed outlines cross an even number of times; an odd count
+            // means a meeting closer than the sampling resolves was kept on
+            // one side only, and the alternating labels would trace the wrong
+            // set. The search led from B's side may resolve it; its labels
+            // are then set again along A.
+            TuXing A2 = inA, B2 = inB;
+            A2.contour.reverse = B2.contour.reverse = 0;
+            const int n2 = FindCrossings(B2, A2, ctx);
+            if (n2 == 0)
+                return withoutCrossings(op, inA, inB, ctx);
+            if (n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
+                A = std::move(A2);
+                B = std::move(B2);
+                n = n2;
+            }
+        }
+        if (n % 2 != 0)
+            throw TraceFailed();
         if (n == 0)
             return withoutCrossings(op, inA, inB, ctx);
         if (op == Op::Subtract)

@@ -86,6 +86,10 @@ const Case kCases[] = {
     {"a square standing on the corner of another", polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}),
      polygon({{10, 10}, {20, 10}, {20, 20}, {10, 20}}), 0},
     {"a corner of B across a sample of A", kSquare, polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), 2},
+    // The other way round the search from A's side splits B between the two
+    // meetings and sees only one of them; the count is odd, and the search
+    // from B's side (labels set again along A) gives the pair.
+    {"a corner of A across a sample of B", polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), kSquare, 1},
 };
 
 } // namespace
