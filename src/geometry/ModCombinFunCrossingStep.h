@@ -6,6 +6,7 @@
 #include "geometry/ModCombinFun.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ModCombinFun::detail {
 
@@ -62,6 +63,17 @@ inline bool segmentsMayMeet(const BLine& a, const BLine& b)
     box(b, bb);
     return ba[0] <= bb[2] && bb[0] <= ba[2] && ba[1] <= bb[3] && bb[1] <= ba[3];
 }
+
+// How far round a chord a point may lie and still be "on the chord".
+inline float chordLens(PointF a, PointF b)
+{
+    return 0.01f * (std::fabs(b.X - a.X) + std::fabs(b.Y - a.Y)) + 1e-3f;
+}
+
+// One chord's part in the side test of p: true when p is on the chord;
+// otherwise the chord's crossing of the ray from p towards +x is added to
+// the winding number.
+bool chordAnswers(PointF p, PointF a, PointF b, int& winding);
 
 // ClassifyPoint against a figure given by its samples, segment by segment:
 // the same answer as the angle sum, from the winding number.
