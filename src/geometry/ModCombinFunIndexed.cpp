@@ -55,6 +55,8 @@ struct Search {
     SampledFigure SA, SB;
     KnownAtStart known;
     int count = 0, a = 0;
+    int same = 0;  // the first segment of B equal to A's current one
+    std::vector<std::pair<int, int>> near;
 
     Search(TuXing& fa, TuXing& fb, const ChordBox& area)
         : A(fa), B(fb), SA(fa, false, area), SB(fb, true, area)
@@ -96,8 +98,10 @@ struct Search {
         g = recordCrossing(A, B, v, k, n, I, m, nB, x, a, count);
         if (x.tP != 0.0f)
             SA.split(v);
-        if (x.tQ != 0.0f)
+        if (x.tQ != 0.0f) {
             SB.split(I);
+            same = firstSameSegment(B, A.lines[size_t(v - 1)]);
+        }
         return true;
     }
 
@@ -106,9 +110,7 @@ struct Search {
     // next segment of A.
     bool chord(int v, const BLine& Av, const std::vector<PointF>& sa, int k)
     {
-        std::vector<std::pair<int, int>> near;
         const ChordBox box = chordBox(sa[size_t(k)], sa[size_t(k + 1)]);
-        int same = firstSameSegment(B, Av);
         SB.chordsNear(box, near);
         size_t at = 0;
         int fromI = 1;  // segments of B before this one are done
@@ -129,7 +131,6 @@ struct Search {
             if (g == GoOn::NextSegmentOfB) {
                 // B's segment I was split: go on with its second half, I + 1.
                 fromI = I + 1;
-                same = firstSameSegment(B, Av);
                 SB.chordsNear(box, near);
                 at = 0;
             }
@@ -147,6 +148,7 @@ int FindCrossingsIndexed(TuXing& A, TuXing& B)
         const BLine Av = A.lines[size_t(v - 1)];
         const std::vector<PointF> sa = s.SA.samples(v - 1);
         const int n = int(sa.size()) - 1;
+        s.same = firstSameSegment(B, Av);
         for (int k = 0; k < n; ++k)
             if (s.chord(v, Av, sa, k))
                 break;

@@ -4,6 +4,7 @@
 
 #include "geometry/ModCombinFun.h"
 #include "geometry/ModCombinFunCrossingStep.h"
+#include "geometry/ModCombinFunIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,13 +223,20 @@ Refined RefineCrossing(const BLine& P, float tP, float eP, const BLine& Q, float
     qs[0] = BezierPoint(Q, tQ);
     for (size_t j = 0; j < tqs.size(); ++j)
         qs[j + 1] = BezierPoint(Q, tqs[j]);
+    std::vector<detail::ChordBox> boxesQ(tqs.size());
+    for (size_t j = 0; j < tqs.size(); ++j)
+        boxesQ[j] = detail::chordBox(qs[j], qs[j + 1]);
 
     Refined out;
     PointF prevP = BezierPoint(P, tP);
     for (const float tp : tps) {
         const PointF curP = BezierPoint(P, tp);
+        const detail::ChordBox boxP = detail::chordBox(prevP, curP);
         for (size_t j = 0; j < tqs.size(); ++j) {
             const float tq = tqs[j];
+            // Fine chords whose boxes are apart cannot meet: skip the arithmetic.
+            if (!boxP.meets(boxesQ[j]))
+                continue;
             const int r = ClassifyChords(prevP, curP, qs[j], qs[j + 1]);
             if (r == 0)
                 continue;
