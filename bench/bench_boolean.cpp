@@ -30,10 +30,14 @@ void combine(benchmark::State& state, RegionOp op)
 {
     const int n = int(state.range(0));
     const Region a = {starFigure(0, 0, n)}, b = {starFigure(40, 25, n)};
+    bool ok = true;
     for (auto _ : state) {
         RegionResult r = combineRegions(a, b, op);
+        ok = r.ok;
         benchmark::DoNotOptimize(r.contours.data());
     }
+    // A failed combination stops early: its time is not that of a result.
+    state.counters["failed"] = ok ? 0 : 1;
 }
 
 void BM_Union(benchmark::State& s) { combine(s, RegionOp::Union); }

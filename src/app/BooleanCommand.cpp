@@ -153,8 +153,11 @@ int runBooleanCommand(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
-    if (result.failedPairs > 0)
+    if (!result.ok) {
+        // No partial shape is ever printed: a failed combination has no result.
         std::fprintf(stderr, "quillcraft boolean: %s\n", kCombineFailedText);
+        return 1;
+    }
     QByteArray out = "{\"op\": \"";
     out += argv[0];
     out += "\", \"result\": " + figureJson(result.contours) + ", \"median_ms\": ";

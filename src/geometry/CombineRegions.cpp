@@ -155,6 +155,7 @@ RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialo
     CombineContext ctx;
     ctx.dialogs = dialogs;
     ctx.reference = referenceSearch;
+    ctx.stopAtFailure = true;
     const Parts A = partsOf(a, ctx), B = partsOf(b, ctx);
     RegionResult r;
     switch (op) {
@@ -163,5 +164,9 @@ RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialo
     case RegionOp::Exclude: r.contours = subtractParts(A, B, ctx); break;
     }
     r.failedPairs = ctx.failures;
+    if (ctx.failures > 0) {
+        r.ok = false;
+        r.contours.clear();
+    }
     return r;
 }

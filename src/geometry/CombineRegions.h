@@ -18,11 +18,13 @@ using RegionLoop = std::vector<BLine>;    // closed: each end is the next start
 using Region = std::vector<RegionLoop>;
 
 struct RegionResult {
+    bool ok = true;                 // false: a pair failed and contours is empty
     std::vector<Contour> contours;  // read with the even-odd rule
     int failedPairs = 0;            // pairs that ended with the engine's message
 };
 
-// Regions whose loops nest at most one level deep (outer loops and holes in
-// them) are combined exactly. The engine's message, if any, goes to dialogs.
+// The engine's message, if any, goes to dialogs (once: the combination stops
+// at the first failed pair). A failed combination yields no contours at all,
+// never a partial shape, so that the caller can leave its document as it was.
 RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs = nullptr,
                             bool referenceSearch = false);

@@ -71,6 +71,9 @@ struct CombineContext {
     Dialogs* dialogs = nullptr;
     bool reference = false;
     int failures = 0;  // pairs that ended with the engine's message
+    // Stop the sequence at the first failed pair: a caller that discards a
+    // failed run anyway need not compute the rest (nor see more messages).
+    bool stopAtFailure = false;
 };
 
 // The engine's only message, shown when a pair cannot be computed.

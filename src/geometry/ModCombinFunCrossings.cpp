@@ -140,6 +140,7 @@ int FindCrossingsReference(TuXing& A, TuXing& B)
 {
     int count = 0, a = 0;
     std::vector<PointF> sa, sb;
+    KnownAtStart known;
     for (int v = 1; v <= A.segCount(); ++v) {
         const BLine Av = A.lines[size_t(v - 1)];
         SampleSegment(Av, sa);
@@ -157,8 +158,8 @@ int FindCrossingsReference(TuXing& A, TuXing& B)
                 SampleSegment(BI, sb);
                 const int nB = int(sb.size()) - 1;
                 for (int m = 0; m < nB; ++m) {
-                    if (k == 0 && A.contour.nodes[size_t(v - 1)].label != 0)
-                        continue;  // found at the end of the previous segment
+                    if (known.skips(A, B, v, k, I, m, nB))
+                        continue;  // the crossing at A's node v, already recorded
                     const int r = ClassifyChords(sa[size_t(k)], sa[size_t(k + 1)], sb[size_t(m)],
                                                  sb[size_t(m + 1)]);
                     if (r == 0 || excludedAtSegmentEnd(r, k, n, m, nB))
@@ -167,13 +168,18 @@ int FindCrossingsReference(TuXing& A, TuXing& B)
                     const int c = d < 0 ? -1 : walkSide(B, I, m + 1, +1, A);
                     if (c < 0 || c == d)
                         continue;  // B only touches A here
+                    // A's own samples round the meeting must lie on both
+                    // sides of B too: a B corner poking through one chord of
+                    // A meets it twice, and keeping one of the two meetings
+                    // would break the alternation of the labels.
+                    const int before = walkSide(A, v, k, -1, B);
+                    const int after = before < 0 ? -1 : walkSide(A, v, k + 1, +1, B);
+                    if (after < 0 || after == before)
+                        continue;
                     const Refined x = refineOrFallback(Av, k, n, sa[size_t(k)], sa[size_t(k + 1)], BI,
                                                        m, nB, sb[size_t(m)], sb[size_t(m + 1)]);
                     if (count == 0) {
-                        const int side = walkSide(A, v, k, -1, B);
-                        if (side < 0)
-                            continue;
-                        a = side;
+                        a = before;
                         B.contour.reverse = a == d ? -1 : 0;
                     }
                     if (count >= kMaxCrossings)

@@ -1,11 +1,14 @@
 // The crossing search with each figure's samples kept between steps (and
-// refreshed only for the segments a crossing splits), chord pairs rejected by
-// their boxes before any arithmetic, and the side tests counting the winding
-// number instead of summing angles. Every value (crossings, parameters,
-// labels, splits) is that of the plain search.
+// refreshed only for the segments a crossing splits), the chords of B that
+// may meet a chord of A looked up in a grid instead of walking all of B, and
+// the side tests counting the winding number over the chords of one band
+// instead of summing angles over all chords. The chord pairs are examined in
+// the plain search's order (by segment of B, then chord), so every value
+// (crossings, parameters, labels, splits) is that of the plain search.
 
 #include "geometry/ModCombinFun.h"
 #include "geometry/ModCombinFunCrossingStep.h"
+#include "geometry/ModCombinFunIndex.h"
 
 #include <algorithm>
 
@@ -14,79 +17,19 @@ namespace ModCombinFun {
 namespace {
 
 using namespace detail;
-using Samples = std::vector<std::vector<PointF>>;
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-};
-
-// Chords that meet have meeting boxes; the margin keeps the rounding of the
-// 32-bit chord parameters on the safe side.
-Box chordBox(PointF a, PointF b)
-{
-    const float m = 1e-3f + 1e-4f * (std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y));
-    return {std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
-}
-
-Box boxOf(const std::vector<PointF>& pts)
-{
-    Box b{pts[0].X, pts[0].Y, pts[0].X, pts[0].Y};
-    for (const PointF p : pts) {
-        b.x0 = std::min(b.x0, p.X);
-        b.y0 = std::min(b.y0, p.Y);
-        b.x1 = std::max(b.x1, p.X);
-        b.y1 = std::max(b.y1, p.Y);
-    }
-    return b;
-}
-
-struct Sampled {
-    TuXing& fig;
-    Samples samples;
-    std::vector<Box> boxes;
-    long total = 0;  // samples in one full turn
-
-    explicit Sampled(TuXing& f) : fig(f)
-    {
-        samples.resize(f.lines.size());
-        boxes.resize(f.lines.size());
-        for (size_t i = 0; i < samples.size(); ++i)
-            refresh(i);
-    }
-    void refresh(size_t i)
-    {
-        SampleSegment(fig.lines[i], samples[i]);
-        boxes[i] = boxOf(samples[i]);
-    }
-    // Segment `index` (1-based) was split into two: re-sample both halves.
-    void split(int index)
-    {
-        samples.insert(samples.begin() + index, std::vector<PointF>());
-        boxes.insert(boxes.begin() + index, Box{});
-        refresh(size_t(index - 1));
-        refresh(size_t(index));
-    }
-    void count()
-    {
-        total = 0;
-        for (const auto& s : samples)
-            total += long(s.size());
-    }
-};
-
-int walkSide(const Sampled& F, int I, int j, int dir, const Sampled& G)
+int walkSide(const SampledFigure& F, int I, int j, int dir, const SampledFigure& G)
 {
     int seg = I - 1;
-    const int n = int(F.samples.size());
-    for (long step = 0; step < F.total; ++step) {
-        const std::vector<PointF>& s = F.samples[size_t(seg)];
-        const int c = classifyPointSampled(s[size_t(j)], G.samples);
+    const int n = F.segments();
+    for (long step = 0; step < F.samplesPerTurn(); ++step) {
+        const std::vector<PointF>& s = F.samples(seg);
+        const int c = G.classify(s[size_t(j)]);
         if (c != 2)
             return c;
         if (dir < 0 && j == 0) {
             seg = (seg + n - 1) % n;
-            j = int(F.samples[size_t(seg)].size()) - 1;
+            j = int(F.samples(seg).size()) - 1;
         } else if (dir > 0 && j == int(s.size()) - 1) {
             seg = (seg + 1) % n;
             j = 0;
@@ -97,81 +40,120 @@ int walkSide(const Sampled& F, int I, int j, int dir, const Sampled& G)
     return -1;
 }
 
+// The first segment of B (1-based) equal to `line`, or past the end.
+int firstSameSegment(const TuXing& B, const BLine& line)
+{
+    int I = 1;
+    while (I <= B.segCount() && !sameSegment(line, B.lines[size_t(I - 1)]))
+        ++I;
+    return I;
+}
+
+struct Search {
+    TuXing& A;
+    TuXing& B;
+    SampledFigure SA, SB;
+    KnownAtStart known;
+    int count = 0, a = 0;
+    int same = 0;  // the first segment of B equal to A's current one
+    std::vector<std::pair<int, int>> near;
+
+    Search(TuXing& fa, TuXing& fb, const ChordBox& area)
+        : A(fa), B(fb), SA(fa, false, area), SB(fb, true, area)
+    {
+    }
+
+    // Examines chord pair (k of A's segment v, m of B's segment I); returns
+    // whether a crossing was recorded, with where to go on.
+    bool examine(int v, const std::vector<PointF>& sa, int k, int I, int m, GoOn& g)
+    {
+        const int n = int(sa.size()) - 1;
+        const std::vector<PointF>& sb = SB.samples(I - 1);
+        const int nB = int(sb.size()) - 1;
+        if (known.skips(A, B, v, k, I, m, nB))
+            return false;
+        if (!chordBox(sa[size_t(k)], sa[size_t(k + 1)]).meets(chordBox(sb[size_t(m)], sb[size_t(m + 1)])))
+            return false;
+        const int r = ClassifyChords(sa[size_t(k)], sa[size_t(k + 1)], sb[size_t(m)], sb[size_t(m + 1)]);
+        if (r == 0 || excludedAtSegmentEnd(r, k, n, m, nB))
+            return false;
+        const int d = walkSide(SB, I, m, -1, SA);
+        const int c = d < 0 ? -1 : walkSide(SB, I, m + 1, +1, SA);
+        if (c < 0 || c == d)
+            return false;
+        const int before = walkSide(SA, v, k, -1, SB);
+        const int after = before < 0 ? -1 : walkSide(SA, v, k + 1, +1, SB);
+        if (after < 0 || after == before)
+            return false;
+        const BLine BI = B.lines[size_t(I - 1)];
+        const Refined x = refineOrFallback(A.lines[size_t(v - 1)], k, n, sa[size_t(k)], sa[size_t(k + 1)], BI, m, nB,
+                                           sb[size_t(m)], sb[size_t(m + 1)]);
+        if (count == 0) {
+            a = before;
+            B.contour.reverse = a == d ? -1 : 0;
+        }
+        if (count >= kMaxCrossings)
+            throw CombineOverflow();
+        ++count;
+        g = recordCrossing(A, B, v, k, n, I, m, nB, x, a, count);
+        if (x.tP != 0.0f)
+            SA.split(v);
+        if (x.tQ != 0.0f) {
+            SB.split(I);
+            same = firstSameSegment(B, A.lines[size_t(v - 1)]);
+        }
+        return true;
+    }
+
+    // Chord k of A's segment v against every chord of B near it, in the
+    // plain search's order. Returns true when the search moves on to the
+    // next segment of A.
+    bool chord(int v, const BLine& Av, const std::vector<PointF>& sa, int k)
+    {
+        const ChordBox box = chordBox(sa[size_t(k)], sa[size_t(k + 1)]);
+        SB.chordsNear(box, near);
+        size_t at = 0;
+        int fromI = 1;  // segments of B before this one are done
+        while (at < near.size()) {
+            const int I = near[at].first, m = near[at].second;
+            ++at;
+            if (I < fromI)
+                continue;
+            if (I >= same)
+                return true;  // shared segments never cross; the rest of Av is skipped
+            if (!segmentsMayMeet(Av, B.lines[size_t(I - 1)]))
+                continue;
+            GoOn g = GoOn::NextChordOfB;
+            if (!examine(v, sa, k, I, m, g))
+                continue;
+            if (g == GoOn::NextSegmentOfA)
+                return true;
+            if (g == GoOn::NextSegmentOfB) {
+                // B's segment I was split: go on with its second half, I + 1.
+                fromI = I + 1;
+                SB.chordsNear(box, near);
+                at = 0;
+            }
+        }
+        return same <= B.segCount();
+    }
+};
+
 } // namespace
 
 int FindCrossingsIndexed(TuXing& A, TuXing& B)
 {
-    Sampled SA(A), SB(B);
-    SA.count();
-    SB.count();
-    int count = 0, a = 0;
+    Search s(A, B, SampledFigure::areaOf(A, B));
     for (int v = 1; v <= A.segCount(); ++v) {
         const BLine Av = A.lines[size_t(v - 1)];
-        const std::vector<PointF> sa = SA.samples[size_t(v - 1)];
-        const Box boxA = SA.boxes[size_t(v - 1)];
+        const std::vector<PointF> sa = s.SA.samples(v - 1);
         const int n = int(sa.size()) - 1;
-        bool nextV = false;
-        for (int k = 0; k < n && !nextV; ++k) {
-            const Box ck = chordBox(sa[size_t(k)], sa[size_t(k + 1)]);
-            for (int I = 1; I <= B.segCount() && !nextV; ++I) {
-                const BLine& BI = B.lines[size_t(I - 1)];
-                if (sameSegment(Av, BI)) {
-                    nextV = true;
-                    break;
-                }
-                if (!ck.meets(chordBox({SB.boxes[size_t(I - 1)].x0, SB.boxes[size_t(I - 1)].y0},
-                                       {SB.boxes[size_t(I - 1)].x1, SB.boxes[size_t(I - 1)].y1}))
-                    || !boxA.meets(SB.boxes[size_t(I - 1)]))
-                    continue;
-                if (k == 0 && A.contour.nodes[size_t(v - 1)].label != 0)
-                    continue;
-                if (!segmentsMayMeet(Av, BI))
-                    continue;
-                const BLine BIcopy = BI;
-                const std::vector<PointF> sb = SB.samples[size_t(I - 1)];
-                const int nB = int(sb.size()) - 1;
-                for (int m = 0; m < nB; ++m) {
-                    if (k == 0 && A.contour.nodes[size_t(v - 1)].label != 0)
-                        continue;
-                    if (!ck.meets(chordBox(sb[size_t(m)], sb[size_t(m + 1)])))
-                        continue;
-                    const int r = ClassifyChords(sa[size_t(k)], sa[size_t(k + 1)], sb[size_t(m)], sb[size_t(m + 1)]);
-                    if (r == 0 || excludedAtSegmentEnd(r, k, n, m, nB))
-                        continue;
-                    const int d = walkSide(SB, I, m, -1, SA);
-                    const int c = d < 0 ? -1 : walkSide(SB, I, m + 1, +1, SA);
-                    if (c < 0 || c == d)
-                        continue;
-                    const Refined x = refineOrFallback(Av, k, n, sa[size_t(k)], sa[size_t(k + 1)], BIcopy, m,
-                                                       nB, sb[size_t(m)], sb[size_t(m + 1)]);
-                    if (count == 0) {
-                        const int side = walkSide(SA, v, k, -1, SB);
-                        if (side < 0)
-                            continue;
-                        a = side;
-                        B.contour.reverse = a == d ? -1 : 0;
-                    }
-                    if (count >= kMaxCrossings)
-                        throw CombineOverflow();
-                    ++count;
-                    const GoOn g = recordCrossing(A, B, v, k, n, I, m, nB, x, a, count);
-                    if (x.tP != 0.0f) {
-                        SA.split(v);
-                        SA.count();
-                    }
-                    if (x.tQ != 0.0f) {
-                        SB.split(I);
-                        SB.count();
-                    }
-                    if (g == GoOn::NextSegmentOfA)
-                        nextV = true;
-                    if (g != GoOn::NextChordOfB)
-                        break;
-                }
-            }
-        }
+        s.same = firstSameSegment(B, Av);
+        for (int k = 0; k < n; ++k)
+            if (s.chord(v, Av, sa, k))
+                break;
     }
-    return count;
+    return s.count;
 }
 
 } // namespace ModCombinFun

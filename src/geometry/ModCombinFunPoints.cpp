@@ -4,6 +4,7 @@
 
 #include "geometry/ModCombinFun.h"
 #include "geometry/ModCombinFunCrossingStep.h"
+#include "geometry/ModCombinFunIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,27 +82,30 @@ int ClassifyPoint(PointF p, const TuXing& figure)
 
 namespace detail {
 
-int classifyPointSampled(PointF p, const std::vector<std::vector<PointF>>& segments)
+bool chordAnswers(PointF p, PointF a, PointF b, int& winding)
 {
     // The angle sum of the plain test is 2 pi times the winding number; only
     // a chord whose box (widened by a hundredth of its size, far more than
     // the 0.001 rad on-chord lens needs) holds p can answer "on the chord".
-    int winding = 0;
-    for (const std::vector<PointF>& s : segments) {
-        for (size_t k = 0; k + 1 < s.size(); ++k) {
-            const PointF a = s[k], b = s[k + 1];
-            const float m = 0.01f * (std::fabs(b.X - a.X) + std::fabs(b.Y - a.Y)) + 1e-3f;
-            if (p.X >= std::min(a.X, b.X) - m && p.X <= std::max(a.X, b.X) + m
-                && p.Y >= std::min(a.Y, b.Y) - m && p.Y <= std::max(a.Y, b.Y) + m
-                && edgeAngle(p, a, b, true).onEdge)
-                return 2;
-            if ((a.Y <= p.Y) != (b.Y <= p.Y)) {
-                const double x = a.X + (double(p.Y) - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y);
-                if (x > p.X)
-                    winding += b.Y > a.Y ? 1 : -1;
-            }
-        }
+    const float m = chordLens(a, b);
+    if (p.X >= std::min(a.X, b.X) - m && p.X <= std::max(a.X, b.X) + m && p.Y >= std::min(a.Y, b.Y) - m
+        && p.Y <= std::max(a.Y, b.Y) + m && edgeAngle(p, a, b, true).onEdge)
+        return true;
+    if ((a.Y <= p.Y) != (b.Y <= p.Y)) {
+        const double x = a.X + (double(p.Y) - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y);
+        if (x > p.X)
+            winding += b.Y > a.Y ? 1 : -1;
     }
+    return false;
+}
+
+int classifyPointSampled(PointF p, const std::vector<std::vector<PointF>>& segments)
+{
+    int winding = 0;
+    for (const std::vector<PointF>& s : segments)
+        for (size_t k = 0; k + 1 < s.size(); ++k)
+            if (chordAnswers(p, s[k], s[k + 1], winding))
+                return 2;
     return winding != 0 ? 1 : 0;
 }
 
@@ -219,13 +223,20 @@ Refined RefineCrossing(const BLine& P, float tP, float eP, const BLine& Q, float
     qs[0] = BezierPoint(Q, tQ);
     for (size_t j = 0; j < tqs.size(); ++j)
         qs[j + 1] = BezierPoint(Q, tqs[j]);
+    std::vector<detail::ChordBox> boxesQ(tqs.size());
+    for (size_t j = 0; j < tqs.size(); ++j)
+        boxesQ[j] = detail::chordBox(qs[j], qs[j + 1]);
 
     Refined out;
     PointF prevP = BezierPoint(P, tP);
     for (const float tp : tps) {
         const PointF curP = BezierPoint(P, tp);
+        const detail::ChordBox boxP = detail::chordBox(prevP, curP);
         for (size_t j = 0; j < tqs.size(); ++j) {
             const float tq = tqs[j];
+            // Fine chords whose boxes are apart cannot meet: skip the arithmetic.
+            if (!boxP.meets(boxesQ[j]))
+                continue;
             const int r = ClassifyChords(prevP, curP, qs[j], qs[j + 1]);
             if (r == 0)
                 continue;

@@ -1,9 +1,9 @@
 // Figures as records: appending segments, the list edits, conversions
 // between contours and figures, and the Bezier evaluation the engine samples
-// with. The evaluation and splitting are kept private to the engine so that
-// its 32-bit results stay fixed whatever the shared geometry routines do.
+// with (the shared routines, on the engine's records).
 
 #include "geometry/ModCombinFun.h"
+#include "geometry/ModGeometry.h"
 
 #include <algorithm>
 
@@ -117,38 +117,28 @@ std::vector<TuXing> ContoursToFigures(const std::vector<Contour>& contours)
     return out;
 }
 
+// The shared evaluation and de Casteljau split (ModGeometry) use the
+// engine's arithmetic exactly: Bernstein weights in 64-bit with a 32-bit
+// result, and the split table in 32-bit.
 PointF BezierPoint(const BLine& s, float t)
 {
-    const double u = 1.0 - double(t);
-    const double td = t;
-    const double a = u * u * u, b = 3.0 * td * u * u, c = 3.0 * td * td * u, d = td * td * td;
-    return PointF(float(a * s.p0.X + b * s.p1.X + c * s.p2.X + d * s.p3.X),
-                  float(a * s.p0.Y + b * s.p1.Y + c * s.p2.Y + d * s.p3.Y));
+    const PointF pts[4] = {s.p0, s.p1, s.p2, s.p3};
+    return ::BezierPoint(std::span<const PointF, 4>(pts), t);
 }
 
 void SplitBezier(const BLine& s, float t, BLine& first, BLine& second)
 {
-    // de Casteljau in 32-bit: row r, column c of the usual triangle.
-    PointF T[4][4];
-    T[0][0] = s.p0;
-    T[1][0] = s.p1;
-    T[2][0] = s.p2;
-    T[3][0] = s.p3;
-    const float u = 1.0f - t;
-    for (int col = 1; col <= 3; ++col) {
-        for (int row = col; row <= 3; ++row) {
-            T[row][col].X = u * T[row - 1][col - 1].X + t * T[row][col - 1].X;
-            T[row][col].Y = u * T[row - 1][col - 1].Y + t * T[row][col - 1].Y;
-        }
-    }
-    first.p0 = T[0][0];
-    first.p1 = T[1][1];
-    first.p2 = T[2][2];
-    first.p3 = T[3][3];
-    second.p0 = T[3][3];
-    second.p1 = T[3][2];
-    second.p2 = T[3][1];
-    second.p3 = T[3][0];
+    const PointF pts[4] = {s.p0, s.p1, s.p2, s.p3};
+    PointF a[4], b[4];
+    ::SplitBezier(std::span<const PointF, 4>(pts), t, std::span<PointF, 4>(a), std::span<PointF, 4>(b));
+    first.p0 = a[0];
+    first.p1 = a[1];
+    first.p2 = a[2];
+    first.p3 = a[3];
+    second.p0 = b[0];
+    second.p1 = b[1];
+    second.p2 = b[2];
+    second.p3 = b[3];
 }
 
 void SampleSegment(const BLine& s, std::vector<PointF>& out)

@@ -1,6 +1,8 @@
 // The sequence over many figures: the running result is a list of contours
 // marked outer or hole, and each new figure is merged into, cut by, or cut
-// out of it pair by pair.
+// out of it pair by pair. A pair that ends with the engine's message leaves
+// the running result's contour as it was (nothing is dropped); the failure
+// is counted so that the caller can discard the whole run.
 
 #include "geometry/ModCombinFun.h"
 
@@ -13,11 +15,10 @@ bool isUsable(const TuXing& f)
     return f.segCount() > 0 && f.contour.nodeCount() == f.segCount();
 }
 
-// Appends what a difference left, by its return code.
+// Appends what a difference left, by its return code. A pair that failed
+// is handled by the caller, which keeps the contour it had.
 void appendDifference(std::vector<Contour>& to, const PairResult& r)
 {
-    if (r.failed)
-        return;
     if (r.code == 2 || r.code == 0)
         to.insert(to.end(), r.contours.begin(), r.contours.end());
     else if (r.code == 1 && !r.contours.empty())
@@ -50,12 +51,18 @@ void unionStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Contou
     Contour mc = N.contour;
     for (const TuXing& g : G) {
         if (g.contour.hole != 0) {
-            appendDifference(result, SubtractFigures(g, N, ctx));
+            const PairResult r = SubtractFigures(g, N, ctx);
+            if (r.failed)
+                result.push_back(g.contour);  // a failed pair loses nothing
+            else
+                appendDifference(result, r);
             continue;
         }
         const PairResult r = UnionFigures(g, M, ctx);
-        if (r.failed)
+        if (r.failed) {
+            result.push_back(g.contour);
             continue;
+        }
         if (r.code == 1)
             result.push_back(r.contours.front());
         else
@@ -72,8 +79,13 @@ void intersectStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Co
         if (g.contour.hole == 0)
             continue;
         std::vector<Contour> kept;
-        for (const TuXing& p : pieces)
-            appendDifference(kept, SubtractFigures(p, g, ctx));
+        for (const TuXing& p : pieces) {
+            const PairResult r = SubtractFigures(p, g, ctx);
+            if (r.failed)
+                kept.push_back(p.contour);
+            else
+                appendDifference(kept, r);
+        }
         pieces = ContoursToFigures(kept);
     }
     for (const TuXing& g : G) {
@@ -96,8 +108,10 @@ void subtractStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Con
         if (g.contour.hole == 0)
             continue;
         const PairResult r = UnionFigures(g, M, ctx);
-        if (r.failed)
+        if (r.failed) {
+            result.push_back(g.contour);
             continue;
+        }
         if (r.code == 1)
             result.push_back(r.contours.front());
         else
@@ -108,7 +122,9 @@ void subtractStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Con
         if (g.contour.hole != 0)
             continue;
         const PairResult r = SubtractFigures(g, M, ctx);
-        if (!r.failed && r.code != 3 && r.code != 4)
+        if (r.failed)
+            result.push_back(g.contour);
+        else if (r.code != 3 && r.code != 4)
             result.insert(result.end(), r.contours.begin(), r.contours.end());
     }
 }
@@ -119,6 +135,8 @@ std::vector<Contour> ContinueOperations(std::vector<Contour> result, const std::
                                         const std::vector<int32_t>& ops, CombineContext& ctx)
 {
     for (size_t i = 0; i < figures.size(); ++i) {
+        if (ctx.stopAtFailure && ctx.failures > 0)
+            return {};
         const TuXing& N = figures[i];
         if (!isUsable(N))
             continue;  // empty or unclosed figures take no part
@@ -132,6 +150,8 @@ std::vector<Contour> ContinueOperations(std::vector<Contour> result, const std::
         else if (op == 3)
             subtractStep(G, N, result, ctx);
     }
+    if (ctx.stopAtFailure && ctx.failures > 0)
+        return {};
     return result;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace ModCombinFun {
 
 namespace {
@@ -18,15 +20,31 @@ enum class Op { Union, Intersect, Subtract };
 // its partner; ends the pair like an overflow.
 struct TraceFailed {};
 
-int startClass(const TuXing& of, const TuXing& against)
+// Whether a figure that does not cross the other lies inside it (1) or
+// outside (0). The first anchor alone would do for figures apart or nested,
+// but it may be the very point where the figures touch (a square standing on
+// another's corner would count as inside and vanish from a union), or a corner
+// poking through the other by less than a chord, which the search treats as
+// a touch. So up to nine anchors spread round the figure vote; anchors on the
+// other's boundary abstain, and when all of them do (the same outline twice)
+// the figure counts as inside.
+int startClass(const TuXing& of, const TuXing& against, const CombineContext& ctx)
 {
-    return ClassifyPoint(of.lines.front().p0, against) == 0 ? 0 : 1;  // 1: in or on
+    const int n = of.segCount();
+    const int probes = std::min(n, 9);
+    int in = 0, out = 0;
+    for (int i = 0; i < probes; ++i) {
+        const int c = ClassifyPoint(of.lines[size_t(i * n / probes)].p0, against, ctx);
+        in += c == 1;
+        out += c == 0;
+    }
+    return out > in ? 0 : 1;
 }
 
-PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B)
+PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B, const CombineContext& ctx)
 {
-    const bool aIn = startClass(A, B) != 0;
-    const bool bIn = startClass(B, A) != 0;
+    const bool aIn = startClass(A, B, ctx) != 0;
+    const bool bIn = startClass(B, A, ctx) != 0;
     const int code = aIn ? (bIn ? 4 : 3) : (bIn ? 2 : 1);
     PairResult r;
     r.code = code;
@@ -145,6 +163,71 @@ std::vector<Contour> trace(TuXing& A, TuXing& B, int sA, int sB, int keepA, int 
     return out;
 }
 
+// The crossing nodes of a figure (0-based), in node order.
+std::vector<int> crossingNodes(const Contour& c)
+{
+    std::vector<int> out;
+    for (int i = 0; i < c.nodeCount(); ++i)
+        if (c.nodes[size_t(i)].crossId != 0)
+            out.push_back(i);
+    return out;
+}
+
+// The side (0 outside, 1 inside G) of F just before each of its crossing
+// nodes, from one probe on the longest stretch between two crossings (the
+// least likely to be a sliver) and alternation for the others. Empty when
+// the probe lies on G's boundary.
+std::vector<int> sidesBefore(const TuXing& F, const std::vector<int>& at, const TuXing& G,
+                             const CombineContext& ctx)
+{
+    const int n = F.contour.nodeCount(), count = int(at.size());
+    int best = 0, bestLength = -1;
+    for (int i = 0; i < count; ++i) {
+        const int length = (at[size_t(i)] - at[size_t((i + count - 1) % count)] + n - 1) % n + 1;
+        if (length > bestLength) {
+            best = i;
+            bestLength = length;
+        }
+    }
+    const int from = at[size_t((best + count - 1) % count)];
+    const BLine& probeSeg = F.lines[size_t((from + bestLength / 2) % n)];
+    int side = 2;
+    for (const float t : {0.5f, 0.25f, 0.75f})
+        if (side == 2)
+            side = ClassifyPoint(BezierPoint(probeSeg, t), G, ctx);
+    if (side == 2)
+        return {};
+    std::vector<int> sides(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        sides[size_t(i)] = ((i - best) % 2 == 0) ? side : 1 - side;
+    return sides;
+}
+
+// Labels set along A as the search from A's side would set them: 1 where A
+// enters B, 2 where it leaves; B's label the other one; B walked backwards
+// when both arrive at a crossing from the same side. False when a side
+// cannot be told.
+bool labelAlongA(TuXing& A, TuXing& B, const CombineContext& ctx)
+{
+    const std::vector<int> atA = crossingNodes(A.contour), atB = crossingNodes(B.contour);
+    if (atA.size() != atB.size() || atA.empty())
+        return false;
+    const std::vector<int> sideA = sidesBefore(A, atA, B, ctx), sideB = sidesBefore(B, atB, A, ctx);
+    if (sideA.empty() || sideB.empty())
+        return false;
+    for (size_t i = 0; i < atA.size(); ++i) {
+        BNode& node = A.contour.nodes[size_t(atA[i])];
+        node.label = int16_t(sideA[i] == 0 ? 1 : 2);
+        B.contour.nodes[size_t(firstWithCrossId(B.contour, node.crossId))].label = int16_t(3 - node.label);
+    }
+    const int id = B.contour.nodes[size_t(atB[0])].crossId;
+    size_t i = 0;
+    while (A.contour.nodes[size_t(atA[i])].crossId != id)
+        ++i;
+    B.contour.reverse = sideA[i] == sideB[0] ? -1 : 0;
+    return true;
+}
+
 // A union that traced several contours: the first contour k that holds the
 // start of the next one is the outline, every other contour is a hole.
 void markUnionHoles(std::vector<Contour>& contours, const CombineContext& ctx)
@@ -175,9 +258,28 @@ PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext&
             throw CombineOverflow();
         TuXing A = inA, B = inB;
         A.contour.reverse = B.contour.reverse = 0;
-        const int n = FindCrossings(A, B, ctx);
+        int n = FindCrossings(A, B, ctx);
+        if (n % 2 != 0) {
+            // Two closed outlines cross an even number of times; an odd count
+            // means a meeting closer than the sampling resolves was kept on
+            // one side only, and the alternating labels would trace the wrong
+            // set. The search led from B's side may resolve it; its labels
+            // are then set again along A.
+            TuXing A2 = inA, B2 = inB;
+            A2.contour.reverse = B2.contour.reverse = 0;
+            const int n2 = FindCrossings(B2, A2, ctx);
+            if (n2 == 0)
+                return withoutCrossings(op, inA, inB, ctx);
+            if (n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
+                A = std::move(A2);
+                B = std::move(B2);
+                n = n2;
+            }
+        }
+        if (n % 2 != 0)
+            throw TraceFailed();
         if (n == 0)
-            return withoutCrossings(op, inA, inB);
+            return withoutCrossings(op, inA, inB, ctx);
         if (op == Op::Subtract)
             B.contour.reverse = B.contour.reverse != 0 ? 0 : -1;
         const int s = op == Op::Intersect ? 2 : 1;

@@ -128,9 +128,7 @@ bool sameFigure(const TuXing& a, const TuXing& b)
 
 namespace {
 
-// checkCrossingPairs: also compare the grid for the pairs of two random
-// figures that cross each other.
-void runRandomPairs(bool checkCrossingPairs)
+void runRandomPairs()
 {
     const unsigned seed = 20240613;
     std::mt19937 rng(seed);
@@ -161,9 +159,7 @@ void runRandomPairs(bool checkCrossingPairs)
         for (const int op : {1, 2, 3}) {
             const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
             const RegionResult r = combineRegions({a}, {b}, rop);
-            if (kind >= 4 || checkCrossingPairs) {
-                EXPECT_EQ(r.failedPairs, 0) << "op " << op;
-            }
+            EXPECT_EQ(r.failedPairs, 0) << "op " << op;
             for (const Contour& c : r.contours)
                 ASSERT_GE(c.nodeCount(), 1) << "op " << op;
             // The band: crossings sit within a hundredth of a chord (under
@@ -173,7 +169,7 @@ void runRandomPairs(bool checkCrossingPairs)
             // Partly shared outlines are outside what the engine resolves: a
             // shared segment yields no crossing and the rest of it is not
             // searched, so only ending and closing are checked for them.
-            if (kind == 5 || (kind < 4 && !checkCrossingPairs))
+            if (kind == 5)
                 continue;
             const regioncheck::Verdict v = regioncheck::check({a}, {b}, r.contours, op, -160, 160, 81, 1.5);
             EXPECT_EQ(v.mismatches, 0) << "op " << op << ": first at row " << v.firstRow << " col "
@@ -185,18 +181,9 @@ void runRandomPairs(bool checkCrossingPairs)
 
 } // namespace
 
-// Every pair ends, closes its contours, and both searches agree; degenerate
-// pairs (identical, nested, tangent) give the exact set operation.
-TEST(CombineRandom, PairsEndCloseAndBothSearchesAgree)
+// Every pair ends, closes its contours and gives the set operation (partly
+// shared outlines: ending and closing only), and both searches agree.
+TEST(CombineRandom, PairsGiveTheSetOperationAndBothSearchesAgree)
 {
-    runRandomPairs(false);
-}
-
-// Known fault: about 4 % of the pair operations of two crossing random
-// figures (26 of 720 with this seed) give a wrong shape, 7 of them ending
-// with the engine's message (a traced contour that does not close). Enable with
-// --gtest_also_run_disabled_tests while hunting it.
-TEST(CombineRandom, DISABLED_CrossingPairsGiveTheSetOperation)
-{
-    runRandomPairs(true);
+    runRandomPairs();
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 RegionLoop box(float x0, float y0, float x1, float y1)
@@ -66,27 +68,39 @@ TEST(CombineRegions, RingUnitedWithBarKeepsTheBarInsideTheHole)
     EXPECT_EQ(r.contours.size(), 3u);
 }
 
-TEST(CombineEngineMessages, OversizedPairEndsWithTheEngineMessage)
+namespace {
+
+// A circle of n straight segments of radius 10 round (x0, 0).
+RegionLoop polygonCircle(float x0, int n)
 {
-    // 10 x (segments of A + segments of B) must fit in 16 bits: 1700 + 1700
-    // segments do not, so the pair ends with the message and yields nothing.
+    RegionLoop loop;
+    for (int i = 0; i < n; ++i) {
+        const double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * ((i + 1) % n) / n;
+        BLine s;
+        s.p0 = PointF(x0 + float(10 * std::cos(a0)), float(10 * std::sin(a0)));
+        s.p3 = i + 1 == n ? PointF(x0 + 10.0f, 0.0f) : PointF(x0 + float(10 * std::cos(a1)), float(10 * std::sin(a1)));
+        s.p1 = s.p0;
+        s.p2 = s.p3;
+        loop.push_back(s);
+    }
+    return loop;
+}
+
+// 10 x (segments of A + segments of B) must fit in 16 bits: two figures of
+// 1700 segments do not, so their pair ends with the engine's message.
+const RegionLoop kBigA = polygonCircle(0, 1700), kBigB = polygonCircle(5, 1700);
+
+} // namespace
+
+TEST(CombineEngineMessages, OversizedPairEndsWithTheEngineMessageAndLosesNothing)
+{
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgAnswer::Ok);
     ClassCombine engine(&dialogs);
-    for (const float x0 : {0.0f, 5.0f}) {
+    for (const RegionLoop* loop : {&kBigA, &kBigB}) {
         const int16_t id = engine.ApplyNewTuXing();
-        const int n = 1700;
-        for (int i = 0; i < n; ++i) {
-            const double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * ((i + 1) % n) / n;
-            BLine s;
-            s.p0 = PointF(x0 + float(10 * std::cos(a0)), float(10 * std::sin(a0)));
-            s.p3 = PointF(x0 + float(10 * std::cos(a1)), float(10 * std::sin(a1)));
-            if (i + 1 == n)
-                s.p3 = PointF(x0 + 10.0f, 0.0f);
-            s.p1 = s.p0;
-            s.p2 = s.p3;
+        for (const BLine& s : *loop)
             ASSERT_EQ(engine.SetBLine(id, &s), 0);
-        }
     }
     const int32_t ops[] = {0, 1};
     engine.SetYunSuanBiao(ops);
@@ -95,5 +109,19 @@ TEST(CombineEngineMessages, OversizedPairEndsWithTheEngineMessage)
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QString::fromUtf8("当前图形无法完成计算")});
     EXPECT_EQ(engine.failedPairs(), 1);
     ASSERT_FALSE(out.empty());
-    EXPECT_EQ(out[0], 1700.0f);  // the union step keeps the new figure after a failed pair
+    EXPECT_EQ(out[0], 3400.0f);  // the running outline stays beside the new figure
+}
+
+TEST(CombineEngineMessages, FailedRegionCombinationHasNoResult)
+{
+    // A ring united with a figure too big for the engine: the whole
+    // combination fails, with one message and no partial shape.
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgAnswer::Ok);
+    const Region a = {kBigA, box(-3, -3, 3, 3)};
+    const RegionResult r = combineRegions(a, {kBigB}, RegionOp::Union, &dialogs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.contours.empty());
+    EXPECT_EQ(r.failedPairs, 1);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
