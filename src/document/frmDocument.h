@@ -13,9 +13,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+class ClsStore;
 class Workspace;
 
 // Left, top, right and bottom of a rectangle, as 32-bit floats.
@@ -157,6 +159,18 @@ public:
     // The drawing surface's size in pixels.
     QSize surfaceSize() const;
 
+    // ---- document file                              (files/DocumentFile.cpp)
+    // The document's file and layer-set object, made on first use.
+    ClsStore& store();
+    // Writes the document to the file (replacing it only once the new file
+    // is complete). On failure tells the user "Cannot save <file>: <reason>"
+    // and returns false; the old file is kept.
+    bool StoreFile(const QString& fileName);
+    // Reads the file into this document (made with the file's page size)
+    // and, unless `NoRefresh`, redraws. A file that is not a valid document
+    // shows "Invalid File", loads nothing and returns false.
+    bool LoadFiles(const QString& fileName, bool NoRefresh = false);
+
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }
@@ -171,4 +185,5 @@ private:
     qint16 m_alignLineSelect = -1;
     Argb m_workRegionColor = 0xFFABABABu;       // opaque grey 171
     SysRgb m_backgroundColor = 0;
+    std::shared_ptr<ClsStore> m_store;          // shared_ptr: deleted where ClsStore is known
 };
