@@ -17,7 +17,7 @@ namespace {
 
 // Smallest file sizes of the variable records, used to bound their counts.
 constexpr qsizetype kMinLayerBytes = 30;     // empty name
-constexpr qsizetype kMinPathBytes = 76;      // four points with their array header
+constexpr qsizetype kMinPathBytes = 74;      // four points with their array header
 constexpr qsizetype kMinRegionBytes = 186;   // empty strings, unsized arrays
 constexpr qsizetype kAlignBytes = 18;
 
