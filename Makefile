@@ -27,13 +27,14 @@ bench: build
 
 # The document reader under libFuzzer (clang-14), seeded with small saved
 # documents; runs for FUZZ_SECONDS. Crashing inputs land in build-fuzz/.
+# (Leak reports are off: fontconfig keeps its caches until exit.)
 FUZZ_SECONDS ?= 600
 fuzz:
 	@CC=clang-14 CXX=clang++-14 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@mkdir -p build-fuzz/corpus build-fuzz/seeds
 	@./build-fuzz/make_seeds build-fuzz/seeds
-	cd build-fuzz && QT_QPA_PLATFORM=offscreen ./fuzz_docfile -max_total_time=$(FUZZ_SECONDS) \
+	cd build-fuzz && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./fuzz_docfile -max_total_time=$(FUZZ_SECONDS) \
 		-rss_limit_mb=2048 -max_len=65536 -artifact_prefix=./ corpus seeds ../tests/fixtures/docfile
 
 clean:

@@ -12,6 +12,9 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's warnings about odd values (pen widths, curve points) are expected
+    // here and would only slow the run down.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static int argc = 1;
     static char name[] = "fuzz_docfile";
     static char* argv[] = {name, nullptr};

@@ -108,7 +108,9 @@ QBrush outlineGradientBrush(const QPainterPath& outline, QPointF centre, const Q
 
     const double reach = std::hypot(std::max(std::abs(box.left() - centre.x()), std::abs(box.right() - centre.x())),
                                     std::max(std::abs(box.top() - centre.y()), std::abs(box.bottom() - centre.y())));
-    const int bins = std::clamp(int(std::ceil(2 * std::numbers::pi * reach * scale)), 256, 8192);
+    // Clamped before the conversion: a centre far outside the outline (a
+    // gradient point read from a file) would not fit in an int.
+    const int bins = int(std::clamp(std::ceil(2 * std::numbers::pi * reach * scale), 256.0, 8192.0));
     const std::vector<double> far = farthestCrossings(outline.toSubpathPolygons(), centre, bins);
     const double step = 2 * std::numbers::pi / bins;
     const double coreScale = std::clamp(core, 0.0, 0.999);
