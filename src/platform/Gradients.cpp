@@ -101,6 +101,12 @@ QBrush outlineGradientBrush(const QPainterPath& outline, QPointF centre, const Q
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || bounds.isEmpty()
         || !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return QBrush(centreColor);
+    // The sampled box is counted in whole pixels; an outline reaching past a
+    // billion pixels (a file's transform steps can make one) gets the solid fill.
+    constexpr double kReach = 1 << 30;
+    if (std::abs(bounds.left()) > kReach || std::abs(bounds.right()) > kReach
+        || std::abs(bounds.top()) > kReach || std::abs(bounds.bottom()) > kReach)
+        return QBrush(centreColor);
     const QRect box = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
     const double scale = std::min(1.0, 1024.0 / std::max(box.width(), box.height()));
     const int w = std::max(1, int(std::ceil(box.width() * scale)));
