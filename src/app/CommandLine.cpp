@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BooleanCommand.h"
+#include "files/DocumentDump.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,6 +25,7 @@ const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> list = {
         {"boolean", "boolean union|intersect|exclude CASE.json [--reps N]", runBooleanCommand},
+        {"dump", "dump FILE.qcd", runDumpCommand},
     };
     return list;
 }

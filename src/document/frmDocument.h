@@ -257,6 +257,16 @@ signals:
 
 public:
 
+    // ---- document file                              (files/DocumentFile.cpp)
+    // Writes the document to the file (replacing it only once the new file
+    // is complete). On failure tells the user "Cannot save <file>: <reason>"
+    // and returns false; the old file is kept.
+    bool StoreFile(const QString& fileName);
+    // Reads the file into this document (made with the file's page size)
+    // and, unless `NoRefresh`, redraws. A file that is not a valid document
+    // shows "Invalid File", loads nothing and returns false.
+    bool LoadFiles(const QString& fileName, bool NoRefresh = false);
+
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }

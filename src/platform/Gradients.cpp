@@ -101,6 +101,12 @@ QBrush outlineGradientBrush(const QPainterPath& outline, QPointF centre, const Q
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || bounds.isEmpty()
         || !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return QBrush(centreColor);
+    // The sampled box is counted in whole pixels; an outline reaching past a
+    // billion pixels (a file's transform steps can make one) gets the solid fill.
+    constexpr double kReach = 1 << 30;
+    if (std::abs(bounds.left()) > kReach || std::abs(bounds.right()) > kReach
+        || std::abs(bounds.top()) > kReach || std::abs(bounds.bottom()) > kReach)
+        return QBrush(centreColor);
     const QRect box = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
     const double scale = std::min(1.0, 1024.0 / std::max(box.width(), box.height()));
     const int w = std::max(1, int(std::ceil(box.width() * scale)));
@@ -108,7 +114,9 @@ QBrush outlineGradientBrush(const QPainterPath& outline, QPointF centre, const Q
 
     const double reach = std::hypot(std::max(std::abs(box.left() - centre.x()), std::abs(box.right() - centre.x())),
                                     std::max(std::abs(box.top() - centre.y()), std::abs(box.bottom() - centre.y())));
-    const int bins = std::clamp(int(std::ceil(2 * std::numbers::pi * reach * scale)), 256, 8192);
+    // Clamped before the conversion: a centre far outside the outline (a
+    // gradient point read from a file) would not fit in an int.
+    const int bins = int(std::clamp(std::ceil(2 * std::numbers::pi * reach * scale), 256.0, 8192.0));
     const std::vector<double> far = farthestCrossings(outline.toSubpathPolygons(), centre, bins);
     const double step = 2 * std::numbers::pi / bins;
     const double coreScale = std::clamp(core, 0.0, 0.999);
