@@ -1,6 +1,7 @@
 // Documents as windows and files: new, open, save, save as, the closing of a
 // document window and the count of open documents.
 #include "app/FrmMain.h"
+#include "files/ClsStore.h"
 #include "platform/BusyCursor.h"
 
 #include "app/DocumentWindow.h"
@@ -267,32 +268,23 @@ void FrmMain::UnloadDocument(const QString& caption)
 }
 
 // ---- the document file
-// Reading and writing ".qcd" files belongs to the document file; these three
-// are the only places that call it. Until it is there they say so and fail,
-// which leaves every open document as it was.
+// The only places that reach the document file; tests replace them.
 
 std::optional<QSize> FrmMain::readPageSize(const QString& path)
 {
-    Q_UNUSED(path);
-    m_ws.dialogs().say(QStringLiteral("Opening documents is not available in this version."),
-                       MsgIcon::Warning, MsgButtons::Ok, this);
-    return std::nullopt;
+    // A file that is not a document leaves the pending size as it is; the
+    // load that follows then refuses it.
+    qint32 width = m_pendingWidth, height = m_pendingHeight;
+    ClsStore::ReadPageSize(path, width, height);
+    return QSize(width, height);
 }
 
 bool FrmMain::loadDocument(frmDocument& doc, const QString& path)
 {
-    Q_UNUSED(doc);
-    Q_UNUSED(path);
-    m_ws.dialogs().say(QStringLiteral("Opening documents is not available in this version."),
-                       MsgIcon::Warning, MsgButtons::Ok, this);
-    return false;
+    return doc.LoadFiles(path, false);
 }
 
 bool FrmMain::storeDocument(frmDocument& doc, const QString& path)
 {
-    Q_UNUSED(doc);
-    Q_UNUSED(path);
-    m_ws.dialogs().say(QStringLiteral("Saving documents is not available in this version."),
-                       MsgIcon::Warning, MsgButtons::Ok, this);
-    return false;
+    return doc.StoreFile(path);
 }

@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "files/ClsStore.h"
+#include "layers/FrmLayer.h"
 #include "platform/BusyCursor.h"
 
 bool frmDocument::StoreFile(const QString& fileName)
@@ -11,8 +12,12 @@ bool frmDocument::StoreFile(const QString& fileName)
     bool ok = false;
     {
         BusyCursor busy;
-        // The layer list written is the store's layer set, which the layers
-        // panel keeps up to date for this document (SaveLayerSet).
+        // The layer list written is the store's layer set. The panel shows
+        // the active document's list, so that one is taken fresh from it; a
+        // document saved while another is active (closing at exit) keeps the
+        // copy the panel last stored for it.
+        if (m_ws.activeDocument() == this)
+            store().SaveLayerSet(m_ws.layers());
         ok = store().WriteDocument(*this, fileName, &error);
     }
     if (!ok)
@@ -32,8 +37,8 @@ bool frmDocument::LoadFiles(const QString& fileName, bool NoRefresh)
         m_ws.dialogs().say(QStringLiteral("Invalid File"), MsgIcon::Critical, MsgButtons::Ok, this);
         return false;
     }
-    // The layers panel is refilled from the layer set here
-    // (store().LoadLayerSet(panel)), which sets the current layer, index 0.
+    // The panel shows the loaded list; the current layer is index 0.
+    store().LoadLayerSet(m_ws.layers());
     if (!NoRefresh) {
         RebuildSnapPoints();
         RefreshAndDraw();

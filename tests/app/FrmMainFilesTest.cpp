@@ -155,27 +155,50 @@ TEST(OpenFile, UnreadableFileLeavesTheDocumentsAsTheyWere)
 }
 
 // Until the document file is there, opening and saving say so and change nothing.
-TEST(OpenFile, WithoutTheDocumentFileOpeningAndSavingReportNotAvailable)
+// Through the real document file: a saved document opens again with its
+// items; a file that is not a document is refused and leaves nothing behind.
+TEST(OpenFile, SavesAndReopensRealDocumentsAndRefusesOthers)
 {
     TestEnv env;
     FrmMain main(env.ws());
-    const QString path = fileIn(env, QStringLiteral("x.qcd"));
-    MainWithFiles::writeFile(path);
-    env.dialogs().answerMessage(MsgAnswer::Ok);
-    main.OpenFile(true, path);
-    EXPECT_EQ(main.DocmentCount(), 0);
-    EXPECT_TRUE(main.recentFiles().isEmpty());
-    ASSERT_EQ(env.dialogs().messages().size(), 1u);
-    EXPECT_TRUE(env.dialogs().messages()[0].text.contains(QStringLiteral("not available")));
-
-    main.setPendingPageSize(32, 32);
+    main.setPendingPageSize(64, 48);
     ASSERT_EQ(main.MakeDocumentWindow(QStringLiteral("Document-1.qcd"), QString()), 1);
-    env.dialogs().answerFile(fileIn(env, QStringLiteral("new.qcd")));
-    env.dialogs().answerMessage(MsgAnswer::Ok);
+    frmDocument* doc = main.ActiveDocFrm();
+    const float square[][2] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10}};
+    for (int i = 0; i < 4; ++i) {
+        PathRecord p;
+        p.curve = {PointF(square[i][0], square[i][1]), PointF(square[i][0], square[i][1]),
+                   PointF(square[i + 1][0], square[i + 1][1]), PointF(square[i + 1][0], square[i + 1][1])};
+        doc->appendSeledPath(*doc->addPath(p));
+    }
+    doc->CreateRegion();
+    const QString saved = fileIn(env, QStringLiteral("saved.qcd"));
+    env.dialogs().answerFile(saved);
     main.SaveFile();
-    EXPECT_EQ(main.ActiveDocFrm()->windowTitle(), QStringLiteral("Document-1.qcd"));
-    EXPECT_TRUE(main.ActiveDocFrm()->Tag().isEmpty());
-    EXPECT_FALSE(QFile::exists(fileIn(env, QStringLiteral("new.qcd"))));
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(main.ActiveDocFrm()->Tag(), saved);
+
+    main.documentArea()->closeAllSubWindows();
+    main.OpenFile(true, saved);
+    ASSERT_EQ(main.DocmentCount(), 1);
+    frmDocument* reopened = main.ActiveDocFrm();
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("saved.qcd"));
+    EXPECT_EQ(reopened->pageWidth, 64);
+    EXPECT_EQ(reopened->pageHeight, 48);
+    ASSERT_EQ(reopened->regionCount, 1);
+    EXPECT_EQ(reopened->regions[0].edgeCount, 4);
+    EXPECT_EQ(main.recentFiles(), QStringList{saved});
+
+    const QString broken = fileIn(env, QStringLiteral("broken.qcd"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QLW  not really a document");
+    f.close();
+    env.dialogs().answerMessage(MsgAnswer::Ok);
+    main.OpenFile(true, broken);
+    EXPECT_EQ(env.dialogs().messageTexts().last(), QStringLiteral("Invalid File"));
+    EXPECT_EQ(main.DocmentCount(), 1);
+    EXPECT_EQ(main.recentFiles(), QStringList{saved});
 }
 
 TEST(SaveFile, NamedUnchangedDocumentWritesNothing)
