@@ -158,6 +158,9 @@ private:
     void flipCommand(int nType);
     void editCommand(const char* operation, int argument = 0);
     void hideBorderCommand();
+    void deleteCommand();
+    void deselectCommand();
+    void groupCommand(bool group);
     void dispNodeCommand();
     void profileCommand();
     void smoothCommand();

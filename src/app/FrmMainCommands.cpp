@@ -28,8 +28,8 @@ frmDocument* FrmMain::commandTarget(const char* operation, int argument)
 
 // Document operations that arrive with their own subsystems: the call is
 // made here by name (undo and redo with the history, the clipboard commands
-// with the clipboard, deletion, selection, grouping, flips, zoom and the
-// image filters with the canvas and the image tools).
+// with the clipboard, zoom and the image filters with the canvas and the
+// image tools).
 void FrmMain::editCommand(const char* operation, int argument)
 {
     commandTarget(operation, argument);
@@ -86,33 +86,54 @@ void FrmMain::combineCommand(int nType)
     commandTarget("CombinRegion", nType);
 }
 
-// frmDocument::SnapRegions(nType): 0 bottom, 1 top, 2 left, 3 right,
-// 4 centre X, 5 centre Y; it arrives with selection editing.
+// 0 bottom, 1 top, 2 left, 3 right, 4 centre X, 5 centre Y.
 void FrmMain::snapCommand(int nType)
 {
-    commandTarget("SnapRegions", nType);
+    if (frmDocument* doc = commandTarget("SnapRegions", nType))
+        doc->SnapRegions(nType);
 }
 
-// frmDocument::SetPostion(nType): 0 to top, 1 to bottom, 2 back one,
-// 3 forward one; it arrives with selection editing.
+// 0 to top, 1 to bottom, 2 back one, 3 forward one.
 void FrmMain::positionCommand(int nType)
 {
-    commandTarget("SetPostion", nType);
+    if (frmDocument* doc = commandTarget("SetPostion", nType))
+        doc->SetPostion(nType);
 }
 
-// frmDocument::setPathFlips(nType): 1 horizontal, 0 vertical, 2 and 3 the
-// quarter turns; it arrives with selection editing.
+// 1 horizontal, 0 vertical, 2 and 3 the quarter turns.
 void FrmMain::flipCommand(int nType)
 {
-    commandTarget("setPathFlips", nType);
+    if (frmDocument* doc = commandTarget("setPathFlips", nType))
+        doc->setPathFlips(nType);
 }
 
-// The tick is the state: frmDocument::SetVisibleRegionBorder(tick) and a
-// redraw, once selection editing brings it.
+// The tick is the state.
 void FrmMain::hideBorderCommand()
 {
-    QAction* tick = m_menus->hideBorder;
-    commandTarget("SetVisibleRegionBorder", tick->isChecked() ? 1 : 0);
+    const bool hide = m_menus->hideBorder->isChecked();
+    if (frmDocument* doc = commandTarget("SetVisibleRegionBorder", hide ? 1 : 0)) {
+        doc->SetVisibleRegionBorder(hide);
+        doc->RefreshAndDraw();
+    }
+}
+
+void FrmMain::deleteCommand()
+{
+    if (frmDocument* doc = commandTarget("DeleteIng"))
+        doc->DeleteIng();
+}
+
+void FrmMain::deselectCommand()
+{
+    if (frmDocument* doc = commandTarget("ClearSeled"))
+        doc->ClearSeled(true);
+}
+
+// "&Group" passes 1, "&Ungroup" 0.
+void FrmMain::groupCommand(bool group)
+{
+    if (frmDocument* doc = commandTarget("UnionRegions", group ? 1 : 0))
+        doc->UnionRegions(group);
 }
 
 void FrmMain::dispNodeCommand()

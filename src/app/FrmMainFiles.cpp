@@ -112,8 +112,8 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
     window->showMaximized();
     doc->setTag(path);
     doc->SettingPlane(w, h);
-    // The corner size of new rectangles comes from the tool-options bar:
-    // doc->SetRoundValue(ws.toolbar().RoundSizeValue()) once the bar has it.
+    // The corner size of new rectangles comes from the tool-options bar.
+    doc->SetRoundValue(m_ws.toolbar().RoundSizeValue());
     doc->setDispNode(m_menus->dispNode->isChecked());
     doc->setScreenSmooth(m_menus->smooth->isChecked());
     doc->setDocID(nextDocId());

@@ -142,9 +142,9 @@ void FrmMain::buildEditMenu()
     connect(m.cut, &QAction::triggered, this, [this] { editCommand("Copy", 1); });
     connect(m.copy, &QAction::triggered, this, [this] { editCommand("Copy"); });
     connect(m.paste, &QAction::triggered, this, [this] { editCommand("Paste"); });
-    connect(m.del, &QAction::triggered, this, [this] { editCommand("DeleteIng"); });
+    connect(m.del, &QAction::triggered, this, &FrmMain::deleteCommand);
     connect(m.selectAll, &QAction::triggered, this, [this] { editCommand("SeledLayer", m_ws.layers().SelLayerID()); });
-    connect(m.deselect, &QAction::triggered, this, [this] { editCommand("ClearSeled"); });
+    connect(m.deselect, &QAction::triggered, this, &FrmMain::deselectCommand);
 }
 
 void FrmMain::buildDrawMenu()
@@ -192,8 +192,8 @@ void FrmMain::buildDrawMenu()
 
     connect(m.hideBorder, &QAction::triggered, this, &FrmMain::hideBorderCommand);
     connect(m.dispNode, &QAction::triggered, this, &FrmMain::dispNodeCommand);
-    connect(m.group, &QAction::triggered, this, [this] { editCommand("UnionRegions", 1); });
-    connect(m.ungroup, &QAction::triggered, this, [this] { editCommand("UnionRegions", 0); });
+    connect(m.group, &QAction::triggered, this, [this] { groupCommand(true); });
+    connect(m.ungroup, &QAction::triggered, this, [this] { groupCommand(false); });
     // The name dialog (default "Symbols" and the library's ShapeCount + 1),
     // then frmDocument::SaveAsFigure: both arrive with the symbol library.
     connect(m.createSymbol, &QAction::triggered, this, [this] { editCommand("SaveAsFigure"); });

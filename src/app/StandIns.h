@@ -30,15 +30,20 @@ private:
 };
 
 // Replaced by the tool-options bar (UserToolbar): the line width slider
-// (pixels; it starts at 1) and the pressed line style button.
+// (pixels; it starts at 1), the pressed line style button and the corner
+// rounding size slider.
 class OptionsBarStandIn {
 public:
     float LineWidthValue() const { return m_lineWidth; }
     void setLineWidthValue(float w) { m_lineWidth = w; }
     qint32 LineStyle() const { return m_lineStyle; }
     void setLineStyle(qint32 s) { m_lineStyle = s; }
+    // The corner rounding size slider (pixels).
+    qint32 RoundSizeValue() const { return m_roundSize; }
+    void setRoundSizeValue(qint32 r) { m_roundSize = r; }
 
 private:
     float m_lineWidth = 1.0f;
     qint32 m_lineStyle = 0;
+    qint32 m_roundSize = 0;
 };

@@ -256,6 +256,53 @@ signals:
     void zoomChanged(const QString& text);
 
 public:
+    // ---- shape creation                             (document/shapes.cpp)
+    // The rectangle and ellipse tools (codes 4 and 5), driven by the canvas
+    // while the left button is held: shapeTrackPress once the press is
+    // accepted (it puts pointerPoint on pressPoint, so a plain click makes
+    // the click's shape), shapeTrackMove on every move with the button held
+    // (the preview, drawn as a feedback frame), shapeTrackRelease at the
+    // release (the commit). Shift is the state at that move or release.
+    // They read pressPoint and pointerPoint; for any other tool code they
+    // do nothing.
+    void shapeTrackPress();
+    void shapeTrackMove(bool shift);
+    void shapeTrackRelease(bool shift);
+    // The segments the current tool would make from pressPoint to
+    // pointerPoint (none for other tools), points that shrank included.
+    std::vector<BezierPoints> shapeSegments(bool shift) const;
+    // Corner size of new rectangles, in pixels; 0 or less: square corners.
+    void SetRoundValue(qint32 value);
+
+    // ---- selection editing                          (document/selectionEdit*.cpp)
+    // Selects the regions of the current layer lying wholly inside the
+    // rectangle spanned by pressPoint and pointerPoint, with their groups.
+    // Earlier selections stay; nothing is redrawn.
+    void SeledRectPath();
+    // Deletes the selected paths, and the selected regions with their edges.
+    void DeleteIng();
+    // Group (true): every selected region lists all the others as members.
+    // Ungroup (false): the selected regions leave their groups.
+    void UnionRegions(bool group = true);
+    // Stacking within the current layer: 0 to top, 1 to bottom, 2 back one,
+    // 3 forward one.
+    void SetPostion(int code);
+    // Alignment of the selected regions: 0 bottom, 1 top, 2 left, 3 right,
+    // 4 centres on one vertical line, 5 centres on one horizontal line.
+    void SnapRegions(int code);
+    // 0 mirror top to bottom, 1 mirror left to right, 2 quarter turn
+    // clockwise on screen, 3 quarter turn counter-clockwise.
+    void setPathFlips(int code);
+    // Line width (pixels), dash style and colour of the selected regions'
+    // borders; image regions are left alone, and style and colour leave the
+    // invisible closing segments as they are. The colour is not redrawn.
+    void SetPathWidth(float width);
+    void SetPathStyle(qint32 style);
+    void SetPathColor(quint8 a, quint8 r, quint8 g, quint8 b);
+    // Marks the borders of the selected non-image regions as hidden in
+    // pictures made from the drawing (the screen still draws them).
+    void SetVisibleRegionBorder(bool hide);
+
 
     // ---- document file                              (files/DocumentFile.cpp)
     // Writes the document to the file (replacing it only once the new file
@@ -309,4 +356,14 @@ private:
     QImage m_backBuffer;
     bool m_rebuildBrushes = false;              // a zoom happened since the last redraw
     QString m_zoomText = QStringLiteral("100%");
+
+    // shape creation and selection editing
+    void commitShape(const std::vector<BezierPoints>& segments);
+    std::vector<int> seledRegionsInUse() const;
+    bool isVectorRegion(const RegionRecord& region) const;
+    void exchangeRegions(int a, int b);
+    int nextStackSlot(int from, int step) const;
+    void shiftRegion(RegionRecord& region, double dx, double dy);
+    void transformRegion(RegionRecord& region, const QTransform& matrix, int code);
+    void turnPicture(RegionRecord& region, int code);
 };
