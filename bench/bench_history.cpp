@@ -97,7 +97,8 @@ void BM_TakeSnapshotAfterOneMove(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        moveRegion(doc, (i++ * 97) % kRegions, (i % 2) ? 1.0f : -1.0f);
+        moveRegion(doc, (i * 97) % kRegions, (i % 2) ? 1.0f : -1.0f);
+        ++i;
         state.ResumeTiming();
         h.TakeSnapshot(doc);
     }

@@ -16,19 +16,12 @@ bool samePoints(const BezierPoints& a, const BezierPoints& b)
     return a == b;
 }
 
-// Element by element, exactly: a recorded outline is taken over only when
-// it is the live one.
+// Qt compares two outlines that share their data at once, and others
+// element by element within 1e-12 of their size: far below the precision of
+// the 32-bit coordinates they come from, so in effect exactly.
 bool sameOutline(const QPainterPath& a, const QPainterPath& b)
 {
-    if (a.fillRule() != b.fillRule() || a.elementCount() != b.elementCount())
-        return false;
-    for (int i = 0; i < a.elementCount(); ++i) {
-        const QPainterPath::Element ea = a.elementAt(i);
-        const QPainterPath::Element eb = b.elementAt(i);
-        if (ea.type != eb.type || ea.x != eb.x || ea.y != eb.y)
-            return false;
-    }
-    return true;
+    return a == b;
 }
 
 bool sameTransforms(const std::vector<TextTransform>& a, const std::vector<TextTransform>& b)
