@@ -137,8 +137,14 @@ void FrmMain::buildEditMenu()
     }
     connect(m.edit, &QMenu::aboutToShow, this, &FrmMain::refreshEditMenu);
 
-    connect(m.undo, &QAction::triggered, this, [this] { editCommand("SetUndo"); });
-    connect(m.redo, &QAction::triggered, this, [this] { editCommand("setRedo"); });
+    connect(m.undo, &QAction::triggered, this, [this] {
+        if (frmDocument* d = commandTarget("SetUndo"))
+            d->SetUndo();
+    });
+    connect(m.redo, &QAction::triggered, this, [this] {
+        if (frmDocument* d = commandTarget("setRedo"))
+            d->setRedo();
+    });
     connect(m.cut, &QAction::triggered, this, [this] { editCommand("Copy", 1); });
     connect(m.copy, &QAction::triggered, this, [this] { editCommand("Copy"); });
     connect(m.paste, &QAction::triggered, this, [this] { editCommand("Paste"); });
@@ -294,10 +300,8 @@ void FrmMain::refreshEditMenu()
         a->setEnabled(selected);
     for (QAction* a : m.flips)
         a->setEnabled(selected);
-    // "&Undo" and "&Redo" follow the document's GetUndo and GetRedo once its
-    // history exists; until then there is nothing to undo.
-    m.undo->setEnabled(false);
-    m.redo->setEnabled(false);
+    m.undo->setEnabled(doc && doc->GetUndo());
+    m.redo->setEnabled(doc && doc->GetRedo());
     m.selectAll->setEnabled(doc != nullptr);
 }
 

@@ -21,6 +21,7 @@
 
 class Canvas;
 class ClsStore;
+class ClsUnRedo;
 class QPainter;
 class Workspace;
 
@@ -303,7 +304,6 @@ public:
     // pictures made from the drawing (the screen still draws them).
     void SetVisibleRegionBorder(bool hide);
 
-
     // ---- document file                              (files/DocumentFile.cpp)
     // Writes the document to the file (replacing it only once the new file
     // is complete). On failure tells the user "Cannot save <file>: <reason>"
@@ -313,6 +313,39 @@ public:
     // and, unless `NoRefresh`, redraws. A file that is not a valid document
     // shows "Invalid File", loads nothing and returns false.
     bool LoadFiles(const QString& fileName, bool NoRefresh = false);
+
+    // ---- undo and redo                              (history/DocumentHistory.cpp)
+    // The document's history, made on first use with depth 10 and the
+    // "Temps" folder for picture versions; SettingPlane sets depth 100.
+    ClsUnRedo& history();
+    // Steps back to, or forward to, the neighbouring recorded state and
+    // rebuilds the document from it. (The Bezier pen's unfinished drawing
+    // takes these first, once the pen exists.)
+    void SetUndo();
+    void setRedo();
+    bool GetUndo() const;
+    bool GetRedo() const;
+    void UndoInx();
+    void RedoInx();
+    // Layers panel, items and selection from history entry Pointer, then
+    // the redraw after undo or redo; the document is marked changed.
+    void RestoreFromHistory();
+    // Marks the document as having unsaved changes: "*" at the end of its
+    // caption, which its document window shows and which Save and closing
+    // ask about. Every recorded history step calls it.
+    void markModified();
+    bool isModified() const;
+    // The working file of an image region's picture (the "Temps" folder,
+    // document number, "_", picture number, ".png"): the file every picture
+    // writer writes, whatever version `imageFile` names. Empty when the
+    // index names no region with a picture name.
+    QString pictureWorkingFile(int regionIndex) const;
+    // The five canvas values an entry carries (picked path, picked region,
+    // node hit, picked edge, press state), read when recording and put back
+    // unchanged when restoring.
+    std::array<qint32, 5> historyEditingValues() const;
+    void setHistoryEditingValues(const std::array<qint32, 5>& values);
+
 
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
@@ -366,4 +399,11 @@ private:
     void shiftRegion(RegionRecord& region, double dx, double dy);
     void transformRegion(RegionRecord& region, const QTransform& matrix, int code);
     void turnPicture(RegionRecord& region, int code);
+
+    // undo and redo
+    struct HistoryDeleter {
+        void operator()(ClsUnRedo* history) const;
+    };
+    std::unique_ptr<ClsUnRedo, HistoryDeleter> m_history;
+    std::array<qint32, 5> m_editingValues{-1, -1, 0, 0, 0};
 };

@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "document/Canvas.h"
+#include "history/ClsUnRedo.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -153,5 +154,6 @@ void frmDocument::SettingPlane(qint32 width, qint32 height)
     // Set directly: the page set-up is no editing step, so unlike the
     // WorkRegionColor property it records no history entry.
     m_workRegionColor = 0xFFABABABu;
+    history().setMax(100);   // a set-up page keeps 100 undo states
     RefreshAndDraw(true, false, true);
 }

@@ -1,13 +1,129 @@
-// The document's calls into its undo history. The history object is not
-// built yet: these record nothing for now, and the history will record and
-// scale its entries here.
+// The document's side of its undo history: recording after every ordinary
+// redraw, stepping back and forth, and rebuilding the document from an entry.
 #include "document/frmDocument.h"
+
+#include "app/Workspace.h"
+#include "history/ClsUnRedo.h"
+#include "history/PictureFiles.h"
+#include "layers/FrmLayer.h"
+
+#include <QApplication>
+
+namespace {
+// The depth a document window starts with, before its page is set up.
+constexpr qint32 kInitialDepth = 10;
+}
+
+void frmDocument::HistoryDeleter::operator()(ClsUnRedo* history) const
+{
+    delete history;
+}
+
+ClsUnRedo& frmDocument::history()
+{
+    if (!m_history) {
+        m_history.reset(new ClsUnRedo);
+        m_history->setMax(kInitialDepth);
+        m_history->setSavePath(m_ws.folders().temps());
+    }
+    return *m_history;
+}
 
 void frmDocument::SaveUndo()
 {
+    ClsUnRedo& h = history();
+    h.TakeSnapshot(*this);
+    if (!h.SaveLayerSet(m_ws.layers()))
+        m_ws.dialogs().say(QStringLiteral("The layer list could not be recorded for undo."), MsgIcon::Critical,
+                           MsgButtons::Ok, this);
+    // The Bezier pen is told the recorded path count here (its CountPath)
+    // once the pen exists.
+    markModified();
 }
 
 void frmDocument::ScaleUndo(const QTransform& matrix)
 {
-    (void)matrix;
+    if (m_history)
+        m_history->Zoom(matrix);
+}
+
+// The Bezier pen's unfinished drawing takes Undo first (its last segment is
+// removed on the preview) once the pen exists; then the document history.
+void frmDocument::SetUndo()
+{
+    if (history().Undo())
+        RestoreFromHistory();
+}
+
+// Likewise the pen's redoable segments come first once the pen exists.
+void frmDocument::setRedo()
+{
+    if (history().Redo())
+        RestoreFromHistory();
+}
+
+bool frmDocument::GetUndo() const
+{
+    return m_history && m_history->isUndoActive();
+}
+
+bool frmDocument::GetRedo() const
+{
+    return m_history && m_history->isRedoActive();
+}
+
+void frmDocument::UndoInx()
+{
+    history().UndoInx();
+}
+
+void frmDocument::RedoInx()
+{
+    history().RedoInx();
+}
+
+void frmDocument::RestoreFromHistory()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ClsUnRedo& h = history();
+    FrmLayer& panel = m_ws.layers();
+    if (h.LoadLayerSet(panel))
+        InitionalLayerSet();   // the document's own copy follows the panel
+    h.RestoreSnapshot(*this);
+    // The image-editing tools (40, 41, 44) release their buffer and prepare
+    // the last selected region here, and the Bezier pen is told the restored
+    // path count, once those tools exist.
+    RedrawAfterHistory();
+    markModified();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmDocument::markModified()
+{
+    if (!isModified())
+        setWindowTitle(windowTitle() + QLatin1Char('*'));
+}
+
+bool frmDocument::isModified() const
+{
+    return windowTitle().endsWith(QLatin1Char('*'));
+}
+
+QString frmDocument::pictureWorkingFile(int regionIndex) const
+{
+    if (!validRegion(regionIndex))
+        return {};
+    return workingPictureFile(m_ws.folders().temps(), regions[size_t(regionIndex)].imageFile);
+}
+
+// The canvas state machine keeps these values; until it is wired in, the
+// document holds them here so that an entry still carries and restores them.
+std::array<qint32, 5> frmDocument::historyEditingValues() const
+{
+    return m_editingValues;
+}
+
+void frmDocument::setHistoryEditingValues(const std::array<qint32, 5>& values)
+{
+    m_editingValues = values;
 }
