@@ -79,11 +79,11 @@ void FrmMain::saveCommand()
     m_info->setInfoToolCaption(hint);
 }
 
-// frmDocument::CombinRegion(nType): 0 union, 1 intersect, 2 exclude; it
-// arrives with region combination.
+// 0 union, 1 intersect, 2 exclude.
 void FrmMain::combineCommand(int nType)
 {
-    commandTarget("CombinRegion", nType);
+    if (frmDocument* doc = commandTarget("CombinRegion", nType))
+        doc->CombinRegion(nType);
 }
 
 // 0 bottom, 1 top, 2 left, 3 right, 4 centre X, 5 centre Y.

@@ -310,9 +310,8 @@ void FrmMain::refreshDrawMenu()
     MainMenus& m = *m_menus;
     const frmDocument* doc = ActiveDocFrm();
     const int selected = doc ? doc->SeledRegions() : 0;
-    // frmDocument::IncludeImageOrText (region combination) decides "&Union"
-    // once it exists: image and text regions cannot be combined.
-    const bool includesImageOrText = false;
+    // Image and text regions cannot be combined.
+    const bool includesImageOrText = doc && doc->IncludeImageOrText();
     m.hideBorder->setEnabled(selected > 0);
     m.dispNode->setEnabled(doc != nullptr);
     for (QAction* a : {m.groupMenu, m.alignMenu, m.orderMenu})

@@ -347,6 +347,18 @@ public:
     void setHistoryEditingValues(const std::array<qint32, 5>& values);
 
 
+    // ---- region combination                         (geometry/CombinRegion.cpp)
+    // Replaces the selected regions by their union (0), intersection (1) or
+    // exclusion (2), combined in selection order: the first minus all the
+    // others for exclusion. The result takes the last selected region's place
+    // in the drawing order and looks like the first; its edges take the
+    // current tool settings. Fewer than two usable regions, an image or text
+    // region among them, or a failed combination leave the document as it was.
+    void CombinRegion(qint32 nType);
+    // Whether a selected region is an image or a text region (those cannot
+    // be combined).
+    bool IncludeImageOrText() const;
+
 private:
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }

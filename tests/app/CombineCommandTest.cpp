@@ -1,0 +1,100 @@
+// The combine commands from the main window: the "&Union" menu and the
+// command toolbar's buttons reach the active document's combination.
+#include "app/FrmMain.h"
+#include "controls/Toolbars.h"
+#include "support/TestEnv.h"
+#include "MainWindowSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A square region made through the model, as a drawing tool leaves it.
+int squareRegion(frmDocument& doc, float x0, float y0, float side)
+{
+    const PointF p[4] = {{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}};
+    for (int i = 0; i < 4; ++i) {
+        PathRecord s;
+        s.curve = {p[i], p[i], p[(i + 1) % 4], p[(i + 1) % 4]};
+        s.color = 0xFF000000u;
+        s.width = 1.0f;
+        doc.appendSeledPath(*doc.addPath(s));
+    }
+    doc.CreateRegion();
+    doc.ClearSeled();
+    return doc.regionCount - 1;
+}
+
+std::vector<int> liveRegions(const frmDocument& doc)
+{
+    std::vector<int> out;
+    for (int i = 0; i < doc.regionCount; ++i)
+        if (!doc.regions[size_t(i)].deleted)
+            out.push_back(i);
+    return out;
+}
+
+} // namespace
+
+TEST(CombineCommand, UnionFromTheMenuLeavesOneRegionOfBothSquares)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    frmDocument& doc = *main.ActiveDocFrm();
+    const int a = squareRegion(doc, 0, 0, 40);
+    const int b = squareRegion(doc, 20, 20, 40);
+    doc.appendSeledRegion(a);
+    doc.appendSeledRegion(b);
+
+    choose(main, {"&Draw", "&Union", "Union"});
+
+    ASSERT_EQ(liveRegions(doc), std::vector<int>{b});
+    const RegionRecord& r = doc.regions[size_t(b)];
+    EXPECT_EQ(r.edgeCount, 8);
+    EXPECT_TRUE(r.outline.contains(QPointF(10, 10)));
+    EXPECT_TRUE(r.outline.contains(QPointF(50, 50)));
+    EXPECT_FALSE(r.outline.contains(QPointF(50, 10)));
+}
+
+// Toolbar button 10 is "Exclude" but passes 1: it intersects.
+TEST(CombineCommand, ToolbarButtonTenIntersects)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    frmDocument& doc = *main.ActiveDocFrm();
+    const int a = squareRegion(doc, 0, 0, 40);
+    const int b = squareRegion(doc, 20, 20, 40);
+    doc.appendSeledRegion(a);
+    doc.appendSeledRegion(b);
+
+    emit main.ToolbarVs1()->Release(10, 1, 0, 0, 0);
+
+    ASSERT_EQ(liveRegions(doc), std::vector<int>{b});
+    const RegionRecord& r = doc.regions[size_t(b)];
+    EXPECT_TRUE(r.outline.contains(QPointF(30, 30)));
+    EXPECT_FALSE(r.outline.contains(QPointF(10, 10)));
+    EXPECT_FALSE(r.outline.contains(QPointF(50, 50)));
+}
+
+TEST(CombineCommand, UnionMenuIsDisabledWhileAPictureOrTextIsSelected)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.newDocument();
+    frmDocument& doc = *main.ActiveDocFrm();
+    const int a = squareRegion(doc, 0, 0, 40);
+    const int b = squareRegion(doc, 20, 20, 40);
+    doc.appendSeledRegion(a);
+    doc.appendSeledRegion(b);
+    auto unionEnabled = [&] {
+        prepareMenu(main, QStringLiteral("&Draw"));
+        return entry(main, {"&Draw", "&Union"})->isEnabled();
+    };
+    EXPECT_TRUE(unionEnabled());
+    for (qint32 kind : {kImageRegion, kTextRegion}) {
+        doc.regions[size_t(b)].kind = kind;
+        EXPECT_FALSE(unionEnabled()) << kind;
+    }
+}
