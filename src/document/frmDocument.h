@@ -20,6 +20,7 @@
 #include <vector>
 
 class Canvas;
+class FrmMain;
 class ClsStore;
 class QKeyEvent;
 class QMouseEvent;
@@ -342,6 +343,8 @@ private:
 
     // canvas interaction
     bool currentLayerBlocked() const;           // hidden or locked
+    // The main window this document sits in (the workspace's otherwise).
+    FrmMain* mainWindow() const;
     void pressByTool(Qt::KeyboardModifiers mods);
     void dragFrame();
     void dragByTool(QPainter& s);

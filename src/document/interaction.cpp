@@ -79,6 +79,13 @@ void frmDocument::RefreshMouseIcon()
         m_canvas->applyToolCursor(toolCode);
 }
 
+FrmMain* frmDocument::mainWindow() const
+{
+    if (auto* main = qobject_cast<FrmMain*>(window()))
+        return main;
+    return m_ws.main();
+}
+
 bool frmDocument::currentLayerBlocked() const
 {
     const FrmLayer& panel = m_ws.layers();
@@ -190,7 +197,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
 void frmDocument::surfaceMoved(QMouseEvent* event)
 {
     const QPoint surfacePos = event->position().toPoint();
-    if (FrmMain* main = m_ws.main())
+    if (FrmMain* main = mainWindow())
         main->InfoTool()->setInfoPostion(positionText(surfacePos));
     const PointF p = toPointF(event->position());
     pointerPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};

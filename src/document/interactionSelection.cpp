@@ -208,7 +208,7 @@ void frmDocument::refreshSelectionEnabling()
 {
     const int selected = SeledRegions();
     // The options bar's line style control follows `selected > 0` once the bar exists.
-    FrmMain* main = m_ws.main();
+    FrmMain* main = mainWindow();
     if (!main)
         return;
     Toolbars* bar = main->ToolbarVs1();
