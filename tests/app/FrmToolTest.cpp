@@ -170,6 +170,8 @@ TEST(FrmTool, TheSwatchesShowTheBackAndBorderColoursButNotTheFront)
         for (int x = 0; x < shot.width(); ++x)
             green = green || shot.pixelColor(x, y) == QColor(0, 255, 0);
     EXPECT_FALSE(green);
+    if (!qEnvironmentVariableIsEmpty("QC_GRAB_DIR"))
+        shot.save(qEnvironmentVariable("QC_GRAB_DIR") + QStringLiteral("/palette.png"));
 }
 
 TEST(FrmTool, WritesItsPicturesAndKeepsItsPlace)
