@@ -4,6 +4,7 @@
 #include "platform/BusyCursor.h"
 
 #include "app/DocumentWindow.h"
+#include "app/FrmTool.h"
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
 #include "controls/MainToolbar.h"
@@ -185,9 +186,21 @@ void FrmMain::LinkExecute(const QString& command)
     OpenFile(true, path);
 }
 
+// The document that becomes active takes the palette's tool; Transfer is
+// not carried over (its frame belongs to the selection of the window left):
+// the palette goes back to Selection instead.
 void FrmMain::activeWindowChanged()
 {
-    m_ws.setActiveDocument(ActiveDocFrm());
+    frmDocument* doc = ActiveDocFrm();
+    m_ws.setActiveDocument(doc);
+    if (!doc)
+        return;
+    m_info->setInfoZoom(doc->zoomText());
+    FrmTool& palette = m_ws.tool();
+    if (palette.GetTool() == 7)
+        palette.HotKey(0);
+    else
+        doc->setTool(palette.GetTool());
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event)

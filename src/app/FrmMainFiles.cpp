@@ -8,6 +8,7 @@
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
 #include "controls/Toolbars.h"
+#include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
 #include "files/FrmPage.h"
 
@@ -119,6 +120,10 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
     doc->setDocID(nextDocId());
     // The layers panel's "Visible..." tick, which the panel loads from here.
     doc->setAlignVisible(m_ws.settings().readLong(QStringLiteral("AlignVisible")) != 0);
+    connect(doc, &frmDocument::zoomChanged, this, [this, doc](const QString& text) {
+        if (ActiveDocFrm() == doc)
+            m_info->setInfoZoom(text);
+    });
     connect(doc, &QObject::destroyed, this, [this, doc] {
         if (m_ws.activeDocument() == doc)
             m_ws.setActiveDocument(ActiveDocFrm());

@@ -1,6 +1,7 @@
 // The menu bar, the hidden "&Image" menu and the rules that enable their
 // entries when a menu opens.
 #include "app/FrmMain.h"
+#include "app/FrmTool.h"
 
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
@@ -220,9 +221,14 @@ void FrmMain::buildViewMenu()
 
     connect(m.profile, &QAction::triggered, this, &FrmMain::profileCommand);
     connect(m.smooth, &QAction::triggered, this, &FrmMain::smoothCommand);
-    // frmDocument::ZoomIn / ZoomOut arrive with the canvas view.
-    connect(m.zoomIn, &QAction::triggered, this, [this] { editCommand("ZoomIn"); });
-    connect(m.zoomOut, &QAction::triggered, this, [this] { editCommand("ZoomOut"); });
+    connect(m.zoomIn, &QAction::triggered, this, [this] {
+        if (frmDocument* d = commandTarget("ZoomIn"))
+            d->ZoomIn();
+    });
+    connect(m.zoomOut, &QAction::triggered, this, [this] {
+        if (frmDocument* d = commandTarget("ZoomOut"))
+            d->ZoomOut();
+    });
     connect(m.backgroundColor, &QAction::triggered, this, &FrmMain::backgroundColorCommand);
 }
 
@@ -235,6 +241,8 @@ void FrmMain::buildWindowAndHelpMenus()
     m.layers = addTick(window, QStringLiteral("Layers"));
     // Each entry's tick shows or hides its floating panel (tool palette,
     // colours panel, layers panel) as the panels arrive.
+    connect(window, &QMenu::aboutToShow, this, [this] { m_menus->tools->setChecked(m_ws.tool().isVisible()); });
+    connect(m.tools, &QAction::triggered, this, [this](bool on) { m_ws.tool().setVisible(on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m.contents = addEntry(help, QStringLiteral("Contents and Index"), QKeySequence(Qt::Key_F1));

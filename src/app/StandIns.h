@@ -5,33 +5,12 @@
 // them reaches the user. The workspace hands them out as it will hand out the
 // panels.
 
-#include "platform/Colors.h"
-
 #include <QtGlobal>
 
-// Replaced by the tool palette (FrmTool): its copies of the three current
-// colours. The first-run colours are opaque black.
-class ToolPaletteStandIn {
-public:
-    Argb ColorFront() const { return m_front; }
-    Argb ColorBack() const { return m_back; }
-    Argb ColorBorder() const { return m_border; }
-    void setColors(Argb front, Argb back, Argb border)
-    {
-        m_front = front;
-        m_back = back;
-        m_border = border;
-    }
-
-private:
-    Argb m_front = 0xFF000000u;
-    Argb m_back = 0xFF000000u;
-    Argb m_border = 0xFF000000u;
-};
-
 // Replaced by the tool-options bar (UserToolbar): the line width slider
-// (pixels; it starts at 1), the pressed line style button and the corner
-// rounding size slider.
+// (pixels; it starts at 1), the pressed line style button, the corner
+// rounding size slider, and the fill and zoom style strips as tool codes
+// (10 solid / 16 gradient; 12 in / 18 out).
 class OptionsBarStandIn {
 public:
     float LineWidthValue() const { return m_lineWidth; }
@@ -41,9 +20,15 @@ public:
     // The corner rounding size slider (pixels).
     qint32 RoundSizeValue() const { return m_roundSize; }
     void setRoundSizeValue(qint32 r) { m_roundSize = r; }
+    qint32 FloodFillStyle() const { return m_floodFillStyle; }
+    void setFloodFillStyle(qint32 code) { m_floodFillStyle = code; }
+    qint32 ZoomStyle() const { return m_zoomStyle; }
+    void setZoomStyle(qint32 code) { m_zoomStyle = code; }
 
 private:
     float m_lineWidth = 1.0f;
     qint32 m_lineStyle = 0;
     qint32 m_roundSize = 0;
+    qint32 m_floodFillStyle = 10;
+    qint32 m_zoomStyle = 12;
 };

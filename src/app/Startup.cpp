@@ -31,11 +31,12 @@ StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
     }
     instance.listen();
 
-    // 5. The main window; the panels join it as they are built.
+    // 5. The main window, then the tool palette and the layers panel, owned by it.
     FrmMain& main = ws.createMain();
     QObject::connect(&instance, &SingleInstance::commandReceived, &main, &FrmMain::LinkExecute);
     main.setOwnCommandLine(commandLine);
     main.show();
+    ws.tool().show();
     ws.layers().show();
     main.activateWindow();
     return StartOutcome::Running;

@@ -17,6 +17,7 @@ Workspace::~Workspace()
     // Windows go first: their unload handlers still write settings. The
     // panels go before the main window that owns them.
     m_layers.reset();
+    m_tool.reset();
     m_main.reset();
     m_settings->sync();
 }
@@ -27,6 +28,8 @@ FrmMain& Workspace::createMain()
         m_main = std::make_unique<FrmMain>(*this);
         if (m_layers)
             m_layers->setParent(m_main.get(), m_layers->windowFlags());
+        if (m_tool)
+            m_tool->setParent(m_main.get(), m_tool->windowFlags());
     }
     return *m_main;
 }
@@ -43,6 +46,13 @@ FrmLayer& Workspace::layers()
     if (!m_layers)
         m_layers = std::make_unique<FrmLayer>(*this, m_main.get());
     return *m_layers;
+}
+
+FrmTool& Workspace::tool()
+{
+    if (!m_tool)
+        m_tool = std::make_unique<FrmTool>(*this, m_main.get());
+    return *m_tool;
 }
 
 frmDocument* Workspace::activeDocument() const

@@ -4,6 +4,7 @@
 // and the main window with its panels as they are created. There are no other
 // globals: a window that needs another asks the workspace.
 
+#include "app/FrmTool.h"
 #include "app/StandIns.h"
 #include "layers/FrmLayer.h"
 #include "platform/Dialogs.h"
@@ -36,11 +37,11 @@ public:
     Dialogs& dialogs() { return *m_dialogs; }
 
     // The panels the documents read: the layers panel, the tool palette and
-    // the tool-options bar (stand-ins until those panels are built). The
-    // layers panel is made on first use, owned by the main window when there
-    // is one.
+    // the tool-options bar (a stand-in until it is built). The layers panel
+    // and the tool palette are made on first use, owned by the main window
+    // when there is one.
     FrmLayer& layers();
-    ToolPaletteStandIn& tool() { return m_tool; }
+    FrmTool& tool();
     OptionsBarStandIn& toolbar() { return m_toolbar; }
 
     // The main window; null until start-up has made it.
@@ -66,8 +67,8 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;
+    std::unique_ptr<FrmTool> m_tool;
     QPointer<frmDocument> m_activeDocument;
-    ToolPaletteStandIn m_tool;
     OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;
 };

@@ -20,8 +20,11 @@
 #include <vector>
 
 class Canvas;
+class FrmMain;
 class ClsStore;
 class ClsUnRedo;
+class QKeyEvent;
+class QMouseEvent;
 class QPainter;
 class Workspace;
 
@@ -252,6 +255,42 @@ public:
     // Scales the geometry stored in the history as a zoom scaled the document.
     void ScaleUndo(const QTransform& matrix);
 
+    // ---- canvas interaction                         (document/interaction.cpp,
+    //                                                  interactionSelection.cpp, interactionTools.cpp)
+    // The state the pointer and key handlers share. Points are pressPoint and
+    // pointerPoint above; guideDrag is the guide taken at a press.
+    qint32 previousTool = 0;                    // the code before the last setTool
+    bool screenDrag = false;                    // pan mode over the current tool
+    bool pressActive = false;                   // an accepted left press is under way
+    qint16 pressShift = 0;                      // Shift held at the last press or move
+    qint32 pickedPath = -1;                     // found by the last hit test
+    qint32 pickedRegion = -1;
+    qint32 pickedEdge = -1;                     // position of pickedPath in its region's edges
+    qint32 nodeHit = 0;                         // 2 start, 3 end point of pickedPath, 0 none
+    bool nudging = false;                       // an arrow-key nudge is being handled
+    qint32 cloneTarget = -1;                    // region whose edge the clone drag last found
+    // Changes the tool: ends pan mode or the tool being left, applies the
+    // cursor, clears the selection for tools that do not act on it.
+    void setTool(int code);
+    // Re-applies the cursor of the current tool (pan mode: its own cursor).
+    void RefreshMouseIcon();
+    // The region under q (view coordinates) on the current layer, or -1;
+    // also sets pickedPath, pickedRegion, pickedEdge and nodeHit and the
+    // cursor for segments and end points.
+    int HitTest(PointF q);
+    // The handlers of the surface's pointer signals, positions in surface pixels.
+    void surfacePressed(QMouseEvent* event);
+    void surfaceMoved(QMouseEvent* event);
+    void surfaceReleased(QMouseEvent* event);
+    // The status bar's position text for a surface position: "x, y".
+    static QString positionText(QPoint surfacePos);
+protected:
+    // Arrow keys nudge the selection by one pixel; keys without modifier
+    // also go to the tool palette's hot keys.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+public:
+
 signals:
     // The zoom text changed (for the status bar).
     void zoomChanged(const QString& text);
@@ -417,5 +456,32 @@ private:
         void operator()(ClsUnRedo* history) const;
     };
     std::unique_ptr<ClsUnRedo, HistoryDeleter> m_history;
-    std::array<qint32, 5> m_editingValues{-1, -1, 0, 0, 0};
+
+    // canvas interaction
+    bool currentLayerBlocked() const;           // hidden or locked
+    // The main window this document sits in (the workspace's otherwise).
+    FrmMain* mainWindow() const;
+    void pressByTool(Qt::KeyboardModifiers mods);
+    void dragFrame();
+    void dragByTool(QPainter& s);
+    void hover();
+    void releaseByTool();
+    void nudge(int key);
+    void selectionPress(Qt::KeyboardModifiers mods);
+    void selectionDrag(QPainter& s);
+    void selectionRelease();
+    void addSeledWithGroup(int regionIndex);
+    void removeSeledWithGroup(int regionIndex);
+    void showSelectionColors(const RegionRecord& region);
+    void refreshSelectionEnabling();
+    void moveSelection(float dx, float dy);
+    QRectF selectionFrameBounds() const;
+    void snapToGuides(float& dx, float& dy) const;
+    void ColorPick();
+    void cloneDrag(QPainter& s);
+    void cloneCommit();
+    void panFrame();
+    bool m_guideDragging = false;               // the press took a guide
+    bool m_blockedCursor = false;               // "VISIBLE" is showing
+    qint32 m_clonePicked = -1;                  // the segment a clone press started on
 };

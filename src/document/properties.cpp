@@ -6,12 +6,19 @@
 #include "history/ClsUnRedo.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 frmDocument::frmDocument(Workspace& ws, QWidget* parent)
     : QWidget(parent), m_ws(ws)
 {
     m_canvas = new Canvas(*this);
+    // Pointer and keys drive the interaction (document/interaction.cpp);
+    // a click gives the surface the focus, and keys it leaves reach us.
+    m_canvas->setFocusPolicy(Qt::ClickFocus);
+    connect(m_canvas, &Canvas::pressed, this, &frmDocument::surfacePressed);
+    connect(m_canvas, &Canvas::moved, this, &frmDocument::surfaceMoved);
+    connect(m_canvas, &Canvas::released, this, &frmDocument::surfaceReleased);
     setBackgroundColor(SysRgb(quint32(ws.settings().readLong(QStringLiteral("BackgroundColor")))
                               & 0x00FFFFFFu));
 }

@@ -64,7 +64,8 @@ void frmDocument::commitShape(const std::vector<BezierPoints>& segments)
 {
     auto& palette = m_ws.tool();
     if (alphaOf(palette.ColorBorder()) == 0)   // an invisible border could never be picked
-        palette.setColors(palette.ColorFront(), palette.ColorBack(), palette.ColorBorder() | 0xFF000000u);
+        palette.GetColor(palette.ColorFront(), palette.ColorBack(), palette.ColorBorder() | 0xFF000000u,
+                         palette.activeSlot(), true);
 
     std::vector<BezierPoints> kept;
     for (const BezierPoints& s : segments)

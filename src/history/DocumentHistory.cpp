@@ -116,14 +116,18 @@ QString frmDocument::pictureWorkingFile(int regionIndex) const
     return workingPictureFile(m_ws.folders().temps(), regions[size_t(regionIndex)].imageFile);
 }
 
-// The canvas state machine keeps these values; until it is wired in, the
-// document holds them here so that an entry still carries and restores them.
+// The canvas state an entry carries: picked path, picked region, node hit,
+// picked edge and the press state.
 std::array<qint32, 5> frmDocument::historyEditingValues() const
 {
-    return m_editingValues;
+    return {pickedPath, pickedRegion, nodeHit, pickedEdge, pressActive ? -1 : 0};
 }
 
 void frmDocument::setHistoryEditingValues(const std::array<qint32, 5>& values)
 {
-    m_editingValues = values;
+    pickedPath = values[0];
+    pickedRegion = values[1];
+    nodeHit = values[2];
+    pickedEdge = values[3];
+    pressActive = values[4] != 0;
 }

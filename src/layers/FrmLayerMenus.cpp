@@ -34,21 +34,25 @@ void FrmLayer::buildRightMenu()
     m_visibleAction = align->addAction(QStringLiteral("Visible..."));
     m_visibleAction->setCheckable(true);
     connect(m_visibleAction, &QAction::triggered, this, [this](bool on) {
-        if (frmDocument* doc = document())
+        if (frmDocument* doc = document()) {
             doc->setAlignVisible(on);
-        // The document's AlignLinesRefresh follows here once guides are drawn.
+            doc->AlignLinesRefresh();
+        }
     });
     m_removeGuideAction = align->addAction(QStringLiteral("Remove..."));
-    connect(m_removeGuideAction, &QAction::triggered, this, [] {
-        // Calls the document's AlignLinesKill once guides exist.
+    connect(m_removeGuideAction, &QAction::triggered, this, [this] {
+        if (frmDocument* doc = document())
+            doc->AlignLinesKill();
     });
     QAction* horizontal = align->addAction(QStringLiteral("Define horizontal line"));
-    connect(horizontal, &QAction::triggered, this, [] {
-        // Calls the document's AlignLinesSet(0) once guides exist.
+    connect(horizontal, &QAction::triggered, this, [this] {
+        if (frmDocument* doc = document())
+            doc->AlignLinesSet(false);
     });
     QAction* vertical = align->addAction(QStringLiteral("Define vertical line"));
-    connect(vertical, &QAction::triggered, this, [] {
-        // Calls the document's AlignLinesSet(1) once guides exist.
+    connect(vertical, &QAction::triggered, this, [this] {
+        if (frmDocument* doc = document())
+            doc->AlignLinesSet(true);
     });
     connect(align, &QMenu::aboutToShow, this, [this] {
         frmDocument* doc = document();

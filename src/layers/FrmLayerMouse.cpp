@@ -137,8 +137,7 @@ void FrmLayer::listReleased(QMouseEvent* event)
     }
     m_list->update();
     if (frmDocument* doc = document()) {
-        // The canvas cursor is refreshed here (RefreshMouseIcon) once the
-        // canvas interaction exists.
+        doc->RefreshMouseIcon();
         if (m_everHit)
             doc->RefreshAndDraw();
     }

@@ -243,7 +243,12 @@ void FrmLayer::keyPressEvent(QKeyEvent* event)
             main->activateWindow();
         return;
     }
-    // Keys without modifier go to the tool palette's hot keys (ToolForKey)
-    // once the palette exists.
-    QWidget::keyPressEvent(event);
+    // Shift alone does nothing; everything else is a tool hot key.
+    const int key = event->key();
+    if (mods == Qt::ShiftModifier || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+        || key == Qt::Key_Meta) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_ws.tool().ToolForKey(key);
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -89,6 +90,9 @@ inline void choose(FrmMain& main, const QStringList& captions)
 {
     prepareMenu(main, captions.front());
     QAction* a = entry(main, captions);
-    if (a)
-        a->trigger();
+    if (!a) {
+        ADD_FAILURE() << "no menu entry " << captions.join(QStringLiteral(" / ")).toStdString();
+        return;
+    }
+    a->trigger();
 }

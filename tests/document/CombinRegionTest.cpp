@@ -199,7 +199,7 @@ TEST(CombinRegion, UnionTakesTheLastSlotAndTheFirstLook)
     f.doc.regions[size_t(first)].groupCount = 1;
     const std::vector<int> firstEdges = edgesOf(f.doc.regions[size_t(first)]);
     const std::vector<int> lastEdges = edgesOf(f.doc.regions[size_t(last)]);
-    f.ws.tool().setColors(0xFF000000u, 0xFF000000u, 0xFF123456u);
+    f.ws.tool().GetColor(0xFF000000u, 0xFF000000u, 0xFF123456u, 1, true);
     f.ws.toolbar().setLineWidthValue(3.0f);
     f.doc.penExtra = 0.5f;
 

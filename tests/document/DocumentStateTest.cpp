@@ -106,7 +106,7 @@ TEST(DocumentState, PathsKnowTheirRegionAndTheirAlpha)
 TEST(DocumentState, SegmentPenComesFromPaletteAndOptionsBar)
 {
     DocFixture f;
-    f.ws.tool().setColors(0xFF000001u, 0xFF000002u, 0x80FF8000u);
+    f.ws.tool().GetColor(0xFF000001u, 0xFF000002u, 0x80FF8000u, 1, true);
     f.ws.toolbar().setLineWidthValue(3.0f);
     f.ws.toolbar().setLineStyle(kDot);
     PathRecord p;

@@ -48,7 +48,7 @@ TEST_P(ChainCases, RegionEdgesFollowTheChain)
     DocFixture f;
     f.ws.layers().setLayerCount(1);
     f.ws.layers().LoadLayers(QStringLiteral("Layer 6"), true, false, false, false, 5, 0);
-    f.ws.tool().setColors(0xFF123456u, 0xFF000000u, 0xFF000000u);
+    f.ws.tool().GetColor(0xFF123456u, 0xFF000000u, 0xFF000000u, 1, true);
     f.ws.toolbar().setLineWidthValue(2.6f);
     f.ws.toolbar().setLineStyle(kDash);
     for (const Seg& s : c.segs)

@@ -177,7 +177,7 @@ TEST_P(ShapeCommits, DegenerateSegmentsAreDroppedAndTheRestMakeOneRegion)
     DocFixture f;
     f.ws.layers().setLayerCount(1);
     f.ws.layers().LoadLayers(QStringLiteral("Layer 3"), true, false, false, false, 3, 0);
-    f.ws.tool().setColors(kBlack, kBlack, 0xFF336699u);
+    f.ws.tool().GetColor(kBlack, kBlack, 0xFF336699u, 1, true);
     f.ws.toolbar().setLineWidthValue(3.0f);
     f.doc.SetRoundValue(c.r);
     f.doc.penExtra = 1.0f;
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCommits, ::testing::ValuesIn(kCommits), []
 TEST(Shapes, TransparentLineColourIsMadeOpaqueFirst)
 {
     DocFixture f;
-    f.ws.tool().setColors(kBlack, kBlack, 0x00123456u);
+    f.ws.tool().GetColor(kBlack, kBlack, 0x00123456u, 1, true);
     drag(f, 4, {10, 10}, {50, 50});
     EXPECT_EQ(f.ws.tool().ColorBorder(), 0xFF123456u);
     ASSERT_GT(f.doc.pathCount, 0);

@@ -1,0 +1,65 @@
+// One hover step of the selection tool over a busy page: the hit test at
+// the pointer plus one feedback frame, as a mouse move without a button
+// costs. The page is 1000 x 1000 with 2,000 four-edge regions.
+#include "support/BenchMain.h"
+#include "support/DocFixture.h"
+
+#include <QPainter>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kRegions = 2000;
+
+DocFixture& busyDocument()
+{
+    static std::unique_ptr<DocFixture> f;
+    if (f)
+        return *f;
+    f = std::make_unique<DocFixture>();
+    frmDocument& doc = f->doc;
+    doc.resize(1100, 1100);
+    doc.SettingPlane(1000, 1000);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(60.0f, 1000.0f), side(10.0f, 40.0f);
+    for (int i = 0; i < kRegions; ++i) {
+        const float x = pos(rng), y = pos(rng), w = side(rng), h = side(rng);
+        doc.seledPathCount = 0;
+        f->selectedPolyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+        doc.CreateRegion();
+        doc.regions[size_t(doc.regionCount - 1)].fillColor = 0xFF808080u;
+        doc.regions[size_t(doc.regionCount - 1)].dirty = true;
+    }
+    doc.seledPathCount = 0;
+    doc.RefreshAndDraw(true);
+    return *f;
+}
+
+void BM_HoverHitTestAndFrame(benchmark::State& state)
+{
+    frmDocument& doc = busyDocument().doc;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(60.0f, 1040.0f);
+    for (auto _ : state) {
+        const PointF p{pos(rng), pos(rng)};
+        doc.pointerPoint = p;
+        benchmark::DoNotOptimize(doc.HitTest(p));
+        doc.drawFeedbackFrame(nullptr);
+    }
+}
+BENCHMARK(BM_HoverHitTestAndFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst hover: a point inside no region, so every region is visited.
+void BM_HoverHitTestMiss(benchmark::State& state)
+{
+    frmDocument& doc = busyDocument().doc;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.HitTest(PointF{5.0f, 5.0f}));
+}
+BENCHMARK(BM_HoverHitTestMiss)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+QC_BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#pragma once
+// The tool codes a document window runs on. The tool palette and the
+// tool-options bar hand them to frmDocument::setTool; the canvas gives no
+// meaning to any other code.
+
+namespace tool_code {
+
+inline constexpr int kSelection = 0;
+inline constexpr int kPolygon = 1;          // the pen, straight mode
+inline constexpr int kBezier = 2;           // the pen
+inline constexpr int kText = 3;
+inline constexpr int kRectangle = 4;
+inline constexpr int kEllipse = 5;
+inline constexpr int kPencil = 6;
+inline constexpr int kTransfer = 7;         // the transform controller
+inline constexpr int kColorPick = 8;
+inline constexpr int kRiper = 9;            // the path cutter
+inline constexpr int kFloodSolid = 10;
+inline constexpr int kScreenDrag = 11;
+inline constexpr int kZoomIn = 12;
+inline constexpr int kNoButton13 = 13;      // the X key: no button, see FrmTool::HotKey
+inline constexpr int kNoButton14 = 14;      // the H key: no button
+inline constexpr int kFloodGradient = 16;
+inline constexpr int kZoomOut = 18;
+inline constexpr int kClone = 47;
+
+inline bool isZoom(int code) { return code == kZoomIn || code == kZoomOut; }
+
+} // namespace tool_code

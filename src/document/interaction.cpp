@@ -1,0 +1,428 @@
+// The canvas's pointer and key handlers: changing tool, press, move and
+// release dispatched by tool code, pan mode, the nudge keys, the cursor,
+// the status bar position and the modified marker.
+//
+// Tools built elsewhere (pen, pencil, text, transform, flood fill, path
+// cutter, node editing) receive their calls at the marked places; until a
+// tool exists its place does nothing, so a press with it changes nothing.
+#include "document/frmDocument.h"
+
+#include "app/FrmMain.h"
+#include "app/FrmTool.h"
+#include "app/Workspace.h"
+#include "controls/UserInfoTool.h"
+#include "document/Canvas.h"
+#include "document/ToolCodes.h"
+#include "platform/Cursors.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace tool_code;
+
+namespace {
+
+PointF toPointF(QPointF p)
+{
+    return PointF{float(p.x()), float(p.y())};
+}
+
+} // namespace
+
+void frmDocument::setTool(int code)
+{
+    // 1. Pan mode lies over the current tool and leaves it as it is.
+    if (code == kScreenDrag) {
+        screenDrag = true;
+        m_canvas->setCursor(resourceCursor(QStringLiteral("SCROLLDRAG")));
+        return;
+    }
+    // 2. End what the tool being left had under way.
+    screenDrag = false;
+    const int old = toolCode;
+    if ((old == kPolygon || old == kBezier) && code != old) {
+        // Pen: a pending figure of at least 2 segments is committed here
+        // once the pen tool exists.
+    }
+    if (old == kText) {
+        // Text: the input window closes and the text is finished here once
+        // the text tool exists.
+    }
+    if (old == kTransfer && code != kTransfer) {
+        toolCode = kSelection;
+        RefreshAndDraw(false, false, true);   // takes the transform frame away
+    }
+    // 3.
+    previousTool = old;
+    toolCode = code;
+    m_canvas->applyToolCursor(code);
+    m_blockedCursor = false;
+    // 4. Only the selection, the transform controller and the zoom keep a selection.
+    if (SeledRegions() > 0 && code != kSelection && code != kTransfer && !isZoom(code))
+        ClearSeled(true);
+    // 5. Pen: cleared when left, made anew (mode, path count, snap points)
+    // when entered, once the pen tool exists.
+    // 6. Entering Transfer with a selection shows its frame (the controller
+    // is reset here once it exists).
+    if (code == kTransfer && old != kTransfer && SeledRegions() > 0)
+        RefreshAndDraw(false, false, true);
+}
+
+void frmDocument::RefreshMouseIcon()
+{
+    m_blockedCursor = false;
+    if (screenDrag)
+        m_canvas->setCursor(resourceCursor(QStringLiteral("SCROLLDRAG")));
+    else
+        m_canvas->applyToolCursor(toolCode);
+}
+
+FrmMain* frmDocument::mainWindow() const
+{
+    if (auto* main = qobject_cast<FrmMain*>(window()))
+        return main;
+    return m_ws.main();
+}
+
+bool frmDocument::currentLayerBlocked() const
+{
+    const FrmLayer& panel = m_ws.layers();
+    const int index = panel.SelLayerIndex();
+    return panel.isHideLayer(index) || panel.isLockLayer(index);
+}
+
+QString frmDocument::positionText(QPoint surfacePos)
+{
+    return QString::number(surfacePos.x()) + QStringLiteral(", ") + QString::number(surfacePos.y());
+}
+
+// ---- press
+
+void frmDocument::surfacePressed(QMouseEvent* event)
+{
+    const PointF p = toPointF(event->position());
+    pressPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
+    // A press is also where a drag starts from: a release without a move
+    // in between must see no movement.
+    pointerPoint = pressPoint;
+    if (event->button() == Qt::RightButton) {
+        m_ws.layers().prepareRightMenu(*this, pressPoint.toQPointF());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressActive = !currentLayerBlocked() || isZoom(toolCode) || screenDrag;
+    pressShift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    m_guideDragging = false;
+    if (screenDrag)
+        return;   // the pan acts on the move and the release
+    const int guide = AlignLineSelect();
+    if (alignVisible && guide >= 0 && guide < int(alignLines.size()) && !isZoom(toolCode)) {
+        guideDrag = alignLines[size_t(guide)];
+        m_guideDragging = pressActive;
+        return;
+    }
+    if (pressActive)
+        pressByTool(event->modifiers());
+}
+
+void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
+{
+    switch (toolCode) {
+    case kSelection:
+        selectionPress(mods);
+        break;
+    case kPolygon:
+    case kBezier:
+        // Pen: the pen receives the press (and, straight mode, the release)
+        // and a closed figure is committed, once the pen tool exists.
+        break;
+    case kText:
+        // Text: the text tool receives the press once it exists.
+        break;
+    case kRectangle:
+    case kEllipse:
+        shapeTrackPress();
+        break;
+    case kPencil:
+        // Pencil: a stroke starts here once the pencil exists.
+        break;
+    case kTransfer:
+        // Transform controller: receives the press with the selection's
+        // outlines; a press outside its frame (value 16) goes back to the
+        // Selection tool through ws.tool().HotKey(0) and ends the press.
+        break;
+    case kColorPick:
+        ColorPick();
+        // The pick hands the palette back to the previous tool: this press
+        // is over, so its release does not run that tool's action.
+        pressActive = false;
+        m_ws.tool().HotKey(previousTool);
+        break;
+    case kRiper:
+        HitTest(pressPoint);   // as a pointer move
+        break;
+    case kFloodSolid:
+        // Flood fill: the region under the press is filled once fills exist.
+        break;
+    case kZoomIn:
+        ZoomIn();
+        break;
+    case kZoomOut:
+        ZoomOut();
+        break;
+    case kClone:
+        // The hover found the segment; the press point is tested again in
+        // case no move came between (a press right after a tool change).
+        HitTest(pressPoint);
+        m_clonePicked = pickedPath;
+        cloneTarget = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- move
+
+void frmDocument::surfaceMoved(QMouseEvent* event)
+{
+    const QPoint surfacePos = event->position().toPoint();
+    if (FrmMain* main = mainWindow())
+        main->InfoTool()->setInfoPostion(positionText(surfacePos));
+    const PointF p = toPointF(event->position());
+    pointerPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
+    pressShift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+
+    if (currentLayerBlocked() && !screenDrag && !isZoom(toolCode)) {
+        m_canvas->setCursor(resourceCursor(QStringLiteral("VISIBLE")));
+        m_blockedCursor = true;
+        return;
+    }
+    if (m_blockedCursor)
+        RefreshMouseIcon();   // the layer became usable again
+    if (pressActive)
+        dragFrame();
+    else
+        hover();
+    if (toolCode == kTransfer) {
+        // Transform controller: receives the move, repaints its frame and
+        // gives the cursor by its value, once it exists.
+    }
+}
+
+void frmDocument::dragFrame()
+{
+    if (toolCode == kText)
+        return;
+    if (screenDrag) {
+        panFrame();
+        return;
+    }
+    if (m_guideDragging) {
+        // The guide follows the pointer; the tool has no press to drag from.
+        AlignLinesModify(AlignLineSelect());
+        return;
+    }
+    if (toolCode == kRectangle || toolCode == kEllipse) {
+        shapeTrackMove(pressShift != 0);   // draws its own feedback frame
+        return;
+    }
+    drawFeedbackFrame([this](QPainter& s) { dragByTool(s); });
+}
+
+void frmDocument::dragByTool(QPainter& s)
+{
+    switch (toolCode) {
+    case kSelection:
+        selectionDrag(s);
+        break;
+    case kBezier:
+        // Pen: receives the move when the pointer left the press point.
+        break;
+    case kPencil:
+        // Pencil: records the pointer and draws the stroke so far.
+        break;
+    case kTransfer:
+        // Transform controller: the live preview.
+        break;
+    case kRiper:
+        HitTest(pointerPoint);
+        if (pickedPath >= 0)
+            s.fillRect(QRectF(pointerPoint.X - 2.5, pointerPoint.Y - 2.5, 5.0, 5.0), Qt::red);
+        break;
+    case kFloodGradient:
+        s.setPen(QPen(Qt::black, 1));
+        s.drawLine(pressPoint.toQPointF(), pointerPoint.toQPointF());
+        break;
+    case kClone:
+        cloneDrag(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDocument::hover()
+{
+    if (toolCode == kColorPick)
+        return;
+    if (screenDrag) {
+        m_canvas->setCursor(resourceCursor(QStringLiteral("SCROLLDRAG")));
+        return;
+    }
+    if (alignVisible && !isZoom(toolCode)) {
+        selectGuideUnderPointer();
+        const int guide = AlignLineSelect();
+        if (guide >= 0 && guide < int(alignLines.size())) {
+            const bool vertical = alignLines[size_t(guide)].vertical;
+            m_canvas->setCursor(resourceCursor(vertical ? QStringLiteral("ALIGNV") : QStringLiteral("ALIGNH")));
+            return;
+        }
+        m_canvas->setCursor(resourceCursor(m_canvas->toolCursorName()));
+    }
+    switch (toolCode) {
+    case kSelection:
+        HitTest(pointerPoint);
+        if (pickedRegion >= 0)
+            m_canvas->setCursor(resourceCursor(QStringLiteral("REGIONMOVE")));
+        else if (pickedPath < 0)
+            m_canvas->setCursor(resourceCursor(QStringLiteral("NORMAL")));
+        break;
+    case kBezier:
+        // Pen: "BEZIEROVER" over its pending figure, once the pen exists.
+        m_canvas->setCursor(resourceCursor(QStringLiteral("BEZIER")));
+        break;
+    case kRiper:
+        HitTest(pointerPoint);
+        break;
+    case kClone:
+        HitTest(pointerPoint);
+        m_canvas->setCursor(resourceCursor(pickedPath >= 0 ? QStringLiteral("CLONEROK")
+                                                           : QStringLiteral("CLONER")));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- release
+
+void frmDocument::surfaceReleased(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_ws.layers().rightMenu()->popup(m_canvas->mapToGlobal(event->position().toPoint()));
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_guideDragging) {
+        m_guideDragging = false;
+        pressActive = false;
+        return;
+    }
+    if (!pressActive)
+        return;
+    pressActive = false;
+    if (screenDrag) {
+        viewOffset.X += pointerPoint.X - pressPoint.X;
+        viewOffset.Y += pointerPoint.Y - pressPoint.Y;
+        RefreshAndDraw(true);
+        // Pen: its pending figure is drawn again here once the pen exists.
+        return;   // a pan changes nothing in the drawing
+    }
+    releaseByTool();
+    markModified();
+}
+
+void frmDocument::releaseByTool()
+{
+    switch (toolCode) {
+    case kSelection:
+        selectionRelease();
+        break;
+    case kPolygon:
+    case kBezier:
+        // Pen: receives the release; a closed figure is committed.
+        break;
+    case kText:
+        // Text: the preview is redrawn and the options bar's text field
+        // activated, once the text tool exists.
+        break;
+    case kRectangle:
+    case kEllipse:
+        shapeTrackRelease(pressShift != 0);
+        break;
+    case kPencil:
+        // Pencil: the stroke becomes segments and a region.
+        break;
+    case kTransfer:
+        // Transform controller: commits the transform.
+        break;
+    case kRiper:
+        // Path cutter: acts at the pointer once it exists.
+        break;
+    case kFloodGradient:
+        // Flood fill: the gradient from the press to the release point.
+        break;
+    case kClone:
+        cloneCommit();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- keys
+
+void frmDocument::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // The hot keys first: an arrow key makes the Selection tool current, so
+    // the nudge below acts with it.
+    if (mods == Qt::NoModifier)
+        m_ws.tool().ToolForKey(event->key());
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        nudge(event->key());
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmDocument::keyReleaseEvent(QKeyEvent* event)
+{
+    pressActive = false;
+    QWidget::keyReleaseEvent(event);
+}
+
+// One pixel against the arrow's direction for the press point, so the
+// move from press to pointer is the arrow itself. Only the Selection tool
+// moves items: with a modifier held the hot key did not switch to it, and
+// another tool's release must not run on a key.
+void frmDocument::nudge(int key)
+{
+    if (toolCode != kSelection || screenDrag)
+        return;
+    pressActive = true;
+    nudging = true;
+    pickedPath = 0;
+    pointerPoint = pressPoint;
+    switch (key) {
+    case Qt::Key_Left: pressPoint.X += 1.0f; break;
+    case Qt::Key_Up: pressPoint.Y += 1.0f; break;
+    case Qt::Key_Right: pressPoint.X -= 1.0f; break;
+    default: pressPoint.Y -= 1.0f; break;
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    surfaceReleased(&release);
+    nudging = false;
+}
