@@ -49,20 +49,12 @@ ChordBox SampledFigure::areaOf(const TuXing& a, const TuXing& b)
     return box;
 }
 
-SampledFigure::SampledFigure(TuXing& figure, bool withCells, const ChordBox& area)
-    : m_fig(figure), m_withCells(withCells), m_area(area)
+SampledFigure::SampledFigure(const TuXing& figure, bool withCells, const ChordBox& area)
+    : m_samples(sampleFigure(figure)), m_withCells(withCells), m_area(area)
 {
-    const int n = figure.segCount();
-    m_store.resize(size_t(n));
-    m_order.resize(size_t(n));
-    m_indexOf.resize(size_t(n));
     long chords = 0;
-    for (int i = 0; i < n; ++i) {
-        SampleSegment(figure.lines[size_t(i)], m_store[size_t(i)]);
-        m_order[size_t(i)] = m_indexOf[size_t(i)] = i;
-        m_total += long(m_store[size_t(i)].size());
-        chords += long(m_store[size_t(i)].size()) - 1;
-    }
+    for (const std::vector<PointF>& s : m_samples)
+        chords += long(s.size()) - 1;
     const int bands = int(std::clamp<long>(chords / kChordsPerBand, 1, kMaxBands));
     m_bands.resize(size_t(bands));
     m_bandY0 = area.y0;
@@ -73,7 +65,7 @@ SampledFigure::SampledFigure(TuXing& figure, bool withCells, const ChordBox& are
         m_cellScaleX = area.x1 > area.x0 ? float(m_cols / (double(area.x1) - area.x0)) : 0.0f;
         m_cellScaleY = area.y1 > area.y0 ? float(m_rows / (double(area.y1) - area.y0)) : 0.0f;
     }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < int(m_samples.size()); ++i)
         add(i);
 }
 
@@ -90,23 +82,23 @@ void SampledFigure::cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int&
     r1 = clampIndex((double(b.y1) - m_area.y0) * m_cellScaleY, m_rows);
 }
 
-void SampledFigure::add(int id)
+void SampledFigure::add(int seg)
 {
-    const std::vector<PointF>& s = m_store[size_t(id)];
+    const std::vector<PointF>& s = m_samples[size_t(seg)];
     for (int k = 0; k + 1 < int(s.size()); ++k) {
         const PointF a = s[size_t(k)], b = s[size_t(k + 1)];
         // The same widened reach as the on-chord test, in the same arithmetic.
         const float m = chordLens(a, b);
         const int b0 = bandOf(std::min(a.Y, b.Y) - m), b1 = bandOf(std::max(a.Y, b.Y) + m);
         for (int band = b0; band <= b1; ++band)
-            m_bands[size_t(band)].push_back({id, k});
+            m_bands[size_t(band)].push_back({seg, k});
         if (!m_withCells)
             continue;
         int c0, c1, r0, r1;
         cellRange(chordBox(a, b), c0, c1, r0, r1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                m_cells[size_t(r) * size_t(m_cols) + size_t(c)].push_back({id, k});
+                m_cells[size_t(r) * size_t(m_cols) + size_t(c)].push_back({seg, k});
     }
 }
 
@@ -114,9 +106,7 @@ int SampledFigure::classify(PointF p) const
 {
     int winding = 0;
     for (const Entry& e : m_bands[size_t(bandOf(p.Y))]) {
-        if (m_indexOf[size_t(e.id)] < 0)
-            continue;
-        const std::vector<PointF>& s = m_store[size_t(e.id)];
+        const std::vector<PointF>& s = m_samples[size_t(e.seg)];
         if (chordAnswers(p, s[size_t(e.chord)], s[size_t(e.chord + 1)], winding))
             return 2;
     }
@@ -130,34 +120,12 @@ void SampledFigure::chordsNear(const ChordBox& box, std::vector<std::pair<int, i
     cellRange(box, c0, c1, r0, r1);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            for (const Entry& e : m_cells[size_t(r) * size_t(m_cols) + size_t(c)]) {
-                const int index = m_indexOf[size_t(e.id)];
-                if (index >= 0)
-                    out.emplace_back(index + 1, e.chord);
-            }
+            for (const Entry& e : m_cells[size_t(r) * size_t(m_cols) + size_t(c)])
+                out.emplace_back(e.seg + 1, e.chord);
         }
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-}
-
-void SampledFigure::split(int index)
-{
-    const int old = m_order[size_t(index - 1)];
-    m_total -= long(m_store[size_t(old)].size());
-    m_indexOf[size_t(old)] = -1;
-    const int first = int(m_store.size());
-    m_store.resize(m_store.size() + 2);
-    m_indexOf.resize(m_store.size());
-    m_order[size_t(index - 1)] = first;
-    m_order.insert(m_order.begin() + index, first + 1);
-    for (int i = index - 1; i < int(m_order.size()); ++i)
-        m_indexOf[size_t(m_order[size_t(i)])] = i;
-    for (const int id : {first, first + 1}) {
-        SampleSegment(m_fig.lines[size_t(m_indexOf[size_t(id)])], m_store[size_t(id)]);
-        m_total += long(m_store[size_t(id)].size());
-        add(id);
-    }
 }
 
 } // namespace ModCombinFun::detail

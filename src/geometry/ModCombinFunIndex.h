@@ -2,11 +2,11 @@
 // A figure's samples kept between the steps of the crossing search, with two
 // spatial indexes over its chords: horizontal bands for the side test of a
 // point (only chords reaching the point's height can answer), and a grid of
-// cells for the chords that may meet a given chord. A split segment is
-// sampled again; its old chords stay in the indexes, marked dead, so that
-// nothing has to be moved. Every answer is that of a walk over all chords.
+// cells for the chords that may meet a given chord. Every answer is that of
+// a walk over all chords.
 
 #include "geometry/ModCombinFun.h"
+#include "geometry/ModCombinFunCrossingStep.h"
 
 #include <vector>
 
@@ -21,44 +21,34 @@ struct ChordBox {
 // 32-bit chord parameters on the safe side.
 ChordBox chordBox(PointF a, PointF b);
 
-class SampledFigure {
+class SampledFigure : public SideOracle {
 public:
     // withCells: also index the chords by cells over `area` (the search
     // looks up the chords of B that may meet a chord of A).
-    SampledFigure(TuXing& figure, bool withCells, const ChordBox& area);
+    SampledFigure(const TuXing& figure, bool withCells, const ChordBox& area);
 
-    // Samples of segment i (0-based).
-    const std::vector<PointF>& samples(int i) const { return m_store[size_t(m_order[size_t(i)])]; }
-    int segments() const { return int(m_order.size()); }
-    long samplesPerTurn() const { return m_total; }
+    const Samples& samples() const { return m_samples; }
 
     // 0 outside, 1 inside, 2 on a chord: the plain test's answer.
-    int classify(PointF p) const;
+    int classify(PointF p) const override;
 
     // The chords (segment 1-based, chord) whose boxes may meet `box`,
     // ordered by segment and chord.
     void chordsNear(const ChordBox& box, std::vector<std::pair<int, int>>& out) const;
-
-    // Segment `index` (1-based) of the figure was split in two.
-    void split(int index);
 
     // The box round every chord of both figures (the cells' area).
     static ChordBox areaOf(const TuXing& a, const TuXing& b);
 
 private:
     struct Entry {
-        int id;
+        int seg;  // 0-based
         int chord;
     };
-    void add(int id);
+    void add(int seg);
     int bandOf(float y) const;
     void cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const;
 
-    TuXing& m_fig;
-    std::vector<std::vector<PointF>> m_store;  // by stable id
-    std::vector<int> m_order;                  // stable id of each segment
-    std::vector<int> m_indexOf;                // 0-based segment of each id, -1 when split
-    long m_total = 0;
+    Samples m_samples;
 
     float m_bandY0 = 0, m_bandScale = 0;
     std::vector<std::vector<Entry>> m_bands;

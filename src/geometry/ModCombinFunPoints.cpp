@@ -134,7 +134,7 @@ int PointInControlPolygon(PointF p, const BLine& s)
     return std::fabs(sum) > kHalfTurn ? 1 : 0;
 }
 
-namespace {
+namespace detail {
 
 // The positions s (on P0->P1) and u (on Q0->Q1) of the meeting of the two
 // lines, in 32-bit; false for parallel or collinear chords.
@@ -148,7 +148,32 @@ bool chordParameters(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float
     return true;
 }
 
-} // namespace
+int classifyChords(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float& u)
+{
+    s = u = 0;
+    if (!chordParameters(p0, p1, q0, q1, s, u))
+        return 0;
+    if (!(s >= 0.0f && s <= 1.0f && u >= 0.0f && u <= 1.0f))
+        return 0;
+    // Within a ten-thousandth of a chord end counts as "at the end".
+    constexpr float lo = 0.0001f, hi = 0.9999f;
+    const bool sMid = s > lo && s < hi, uMid = u > lo && u < hi;
+    const bool sEnd = s > hi, uEnd = u > hi, sStart = s < lo, uStart = u < lo;
+    if (sMid && uMid) return 1;
+    if (sEnd && uMid) return 2;
+    if (sMid && uEnd) return 3;
+    if (sEnd && uEnd) return 4;
+    if (sStart && uMid) return 5;
+    if (sMid && uStart) return 6;
+    if (sStart && uStart) return 7;
+    if (sStart && uEnd) return 8;
+    if (sEnd && uStart) return 9;
+    return 0;
+}
+
+} // namespace detail
+
+using detail::chordParameters;
 
 bool ChordsCross(PointF p0, PointF p1, PointF q0, PointF q1)
 {
@@ -172,24 +197,7 @@ bool ControlPolygonsCross(const BLine& a, const BLine& b)
 int ClassifyChords(PointF p0, PointF p1, PointF q0, PointF q1)
 {
     float s = 0, u = 0;
-    if (!chordParameters(p0, p1, q0, q1, s, u))
-        return 0;
-    if (!(s >= 0.0f && s <= 1.0f && u >= 0.0f && u <= 1.0f))
-        return 0;
-    // Within a ten-thousandth of a chord end counts as "at the end".
-    constexpr float lo = 0.0001f, hi = 0.9999f;
-    const bool sMid = s > lo && s < hi, uMid = u > lo && u < hi;
-    const bool sEnd = s > hi, uEnd = u > hi, sStart = s < lo, uStart = u < lo;
-    if (sMid && uMid) return 1;
-    if (sEnd && uMid) return 2;
-    if (sMid && uEnd) return 3;
-    if (sEnd && uEnd) return 4;
-    if (sStart && uMid) return 5;
-    if (sMid && uStart) return 6;
-    if (sStart && uStart) return 7;
-    if (sStart && uEnd) return 8;
-    if (sEnd && uStart) return 9;
-    return 0;
+    return detail::classifyChords(p0, p1, q0, q1, s, u);
 }
 
 namespace {

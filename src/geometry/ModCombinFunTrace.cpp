@@ -259,24 +259,24 @@ PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext&
         TuXing A = inA, B = inB;
         A.contour.reverse = B.contour.reverse = 0;
         int n = FindCrossings(A, B, ctx);
-        if (n % 2 != 0) {
-            // Two closed outlines cross an even number of times; an odd count
-            // means a meeting closer than the sampling resolves was kept on
-            // one side only, and the alternating labels would trace the wrong
-            // set. The search led from B's side may resolve it; its labels
-            // are then set again along A.
+        if (n < 0 || n % 2 != 0) {
+            // Two closed outlines cross an even number of times, entering and
+            // leaving in turn; a search whose crossings do not alternate saw
+            // a meeting closer than the sampling resolves on one side only,
+            // and the labels would trace the wrong set. The search led from
+            // B's side may resolve it; its labels are then set again along A.
             TuXing A2 = inA, B2 = inB;
             A2.contour.reverse = B2.contour.reverse = 0;
             const int n2 = FindCrossings(B2, A2, ctx);
             if (n2 == 0)
                 return withoutCrossings(op, inA, inB, ctx);
-            if (n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
+            if (n2 > 0 && n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
                 A = std::move(A2);
                 B = std::move(B2);
                 n = n2;
             }
         }
-        if (n % 2 != 0)
+        if (n < 0 || n % 2 != 0)
             throw TraceFailed();
         if (n == 0)
             return withoutCrossings(op, inA, inB, ctx);

@@ -128,13 +128,13 @@ bool sameFigure(const TuXing& a, const TuXing& b)
 
 namespace {
 
-void runRandomPairs()
+// pairs: how many; minSegs..maxSegs: segments per star. Pairs 0, 8, 16, ...
+// are ordinary overlaps, the others cycle through the degenerate kinds.
+void runRandomPairs(unsigned seed, int pairs, int minSegs, int maxSegs)
 {
-    const unsigned seed = 20240613;
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> segs(4, 64);
+    std::uniform_int_distribution<int> segs(minSegs, maxSegs);
     std::uniform_real_distribution<double> shift(-60, 60);
-    const int pairs = 240;
     for (int p = 0; p < pairs; ++p) {
         Loop a, b;
         const int kind = p % 8;
@@ -185,5 +185,12 @@ void runRandomPairs()
 // shared outlines: ending and closing only), and both searches agree.
 TEST(CombineRandom, PairsGiveTheSetOperationAndBothSearchesAgree)
 {
-    runRandomPairs();
+    runRandomPairs(20240613, 240, 4, 64);
+}
+
+// A few large figures, whose chords are short against their bumps: many
+// crossings per segment, some within one chord of each other.
+TEST(CombineRandom, LargeFiguresGiveTheSetOperation)
+{
+    runRandomPairs(77031, 12, 100, 256);
 }
