@@ -49,29 +49,45 @@ ChordBox SampledFigure::areaOf(const TuXing& a, const TuXing& b)
     return box;
 }
 
+namespace {
+
+// Fills a table of buckets in two passes over the entries: count, then place.
+// visit(put) calls put(bucket, entry) for every entry, the same each time.
+template <class Entry, class Visit>
+void fillBuckets(int buckets, Visit visit, std::vector<int>& start, std::vector<Entry>& entries)
+{
+    start.assign(size_t(buckets) + 1, 0);
+    visit([&](int b, const Entry&) { ++start[size_t(b) + 1]; });
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    entries.resize(size_t(start.back()));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    visit([&](int b, const Entry& e) { entries[size_t(next[size_t(b)]++)] = e; });
+}
+
+} // namespace
+
 SampledFigure::SampledFigure(const TuXing& figure, bool withCells, const ChordBox& area)
-    : m_samples(sampleFigure(figure)), m_withCells(withCells), m_area(area)
+    : m_samples(sampleFigure(figure)), m_area(area)
 {
     long chords = 0;
     for (const std::vector<PointF>& s : m_samples)
         chords += long(s.size()) - 1;
-    const int bands = int(std::clamp<long>(chords / kChordsPerBand, 1, kMaxBands));
-    m_bands.resize(size_t(bands));
+    m_bands = int(std::clamp<long>(chords / kChordsPerBand, 1, kMaxBands));
     m_bandY0 = area.y0;
-    m_bandScale = area.y1 > area.y0 ? float(bands / (double(area.y1) - area.y0)) : 0.0f;
+    m_bandScale = area.y1 > area.y0 ? float(m_bands / (double(area.y1) - area.y0)) : 0.0f;
+    indexBands();
     if (withCells) {
         m_cols = m_rows = int(std::clamp<double>(std::sqrt(2.0 * double(chords)), 1, kMaxCellsPerSide));
-        m_cells.resize(size_t(m_cols) * size_t(m_rows));
         m_cellScaleX = area.x1 > area.x0 ? float(m_cols / (double(area.x1) - area.x0)) : 0.0f;
         m_cellScaleY = area.y1 > area.y0 ? float(m_rows / (double(area.y1) - area.y0)) : 0.0f;
+        indexCells();
     }
-    for (int i = 0; i < int(m_samples.size()); ++i)
-        add(i);
 }
 
 int SampledFigure::bandOf(float y) const
 {
-    return clampIndex((double(y) - m_bandY0) * m_bandScale, int(m_bands.size()));
+    return clampIndex((double(y) - m_bandY0) * m_bandScale, m_bands);
 }
 
 void SampledFigure::cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const
@@ -82,50 +98,48 @@ void SampledFigure::cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int&
     r1 = clampIndex((double(b.y1) - m_area.y0) * m_cellScaleY, m_rows);
 }
 
-void SampledFigure::add(int seg)
+void SampledFigure::indexBands()
 {
-    const std::vector<PointF>& s = m_samples[size_t(seg)];
-    for (int k = 0; k + 1 < int(s.size()); ++k) {
-        const PointF a = s[size_t(k)], b = s[size_t(k + 1)];
-        // The same widened reach as the on-chord test, in the same arithmetic.
-        const float m = chordLens(a, b);
-        const int b0 = bandOf(std::min(a.Y, b.Y) - m), b1 = bandOf(std::max(a.Y, b.Y) + m);
-        for (int band = b0; band <= b1; ++band)
-            m_bands[size_t(band)].push_back({seg, k});
-        if (!m_withCells)
-            continue;
-        int c0, c1, r0, r1;
-        cellRange(chordBox(a, b), c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                m_cells[size_t(r) * size_t(m_cols) + size_t(c)].push_back({seg, k});
-    }
+    fillBuckets<BandChord>(m_bands, [&](auto&& put) {
+        for (const std::vector<PointF>& s : m_samples) {
+            for (size_t k = 0; k + 1 < s.size(); ++k) {
+                const PointF a = s[k], b = s[k + 1];
+                // The same widened reach as the on-chord test, in the same arithmetic.
+                const float m = chordLens(a, b);
+                const int b0 = bandOf(std::min(a.Y, b.Y) - m), b1 = bandOf(std::max(a.Y, b.Y) + m);
+                for (int band = b0; band <= b1; ++band)
+                    put(band, BandChord{a, b});
+            }
+        }
+    }, m_bandStart, m_bandChords);
+}
+
+void SampledFigure::indexCells()
+{
+    fillBuckets<CellChord>(m_cols * m_rows, [&](auto&& put) {
+        for (size_t seg = 0; seg < m_samples.size(); ++seg) {
+            const std::vector<PointF>& s = m_samples[seg];
+            for (size_t k = 0; k + 1 < s.size(); ++k) {
+                int c0, c1, r0, r1;
+                cellRange(chordBox(s[k], s[k + 1]), c0, c1, r0, r1);
+                for (int r = r0; r <= r1; ++r)
+                    for (int c = c0; c <= c1; ++c)
+                        put(r * m_cols + c, CellChord{int(seg), int(k), c0, r0});
+            }
+        }
+    }, m_cellStart, m_cellChords);
 }
 
 int SampledFigure::classify(PointF p) const
 {
     int winding = 0;
-    for (const Entry& e : m_bands[size_t(bandOf(p.Y))]) {
-        const std::vector<PointF>& s = m_samples[size_t(e.seg)];
-        if (chordAnswers(p, s[size_t(e.chord)], s[size_t(e.chord + 1)], winding))
+    const int band = bandOf(p.Y);
+    for (int i = m_bandStart[size_t(band)]; i < m_bandStart[size_t(band) + 1]; ++i) {
+        const BandChord& e = m_bandChords[size_t(i)];
+        if (chordAnswers(p, e.a, e.b, winding))
             return 2;
     }
     return winding != 0 ? 1 : 0;
-}
-
-void SampledFigure::chordsNear(const ChordBox& box, std::vector<std::pair<int, int>>& out) const
-{
-    out.clear();
-    int c0, c1, r0, r1;
-    cellRange(box, c0, c1, r0, r1);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            for (const Entry& e : m_cells[size_t(r) * size_t(m_cols) + size_t(c)])
-                out.emplace_back(e.seg + 1, e.chord);
-        }
-    }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 } // namespace ModCombinFun::detail

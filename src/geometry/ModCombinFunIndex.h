@@ -8,6 +8,7 @@
 #include "geometry/ModCombinFun.h"
 #include "geometry/ModCombinFunCrossingStep.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ModCombinFun::detail {
@@ -32,32 +33,58 @@ public:
     // 0 outside, 1 inside, 2 on a chord: the plain test's answer.
     int classify(PointF p) const override;
 
-    // The chords (segment 1-based, chord) whose boxes may meet `box`,
-    // ordered by segment and chord.
-    void chordsNear(const ChordBox& box, std::vector<std::pair<int, int>>& out) const;
+    // Calls f(segment 1-based, chord) once for every chord whose box may
+    // meet `box`, in no particular order.
+    template <class F>
+    void forChordsNear(const ChordBox& box, F&& f) const
+    {
+        int c0, c1, r0, r1;
+        cellRange(box, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(m_cols) + size_t(c);
+                for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
+                    const CellChord& e = m_cellChords[size_t(i)];
+                    // A chord spanning several cells is reported from the
+                    // first cell both ranges share.
+                    if (c == std::max(c0, e.c0) && r == std::max(r0, e.r0))
+                        f(e.seg + 1, e.chord);
+                }
+            }
+        }
+    }
 
     // The box round every chord of both figures (the cells' area).
     static ChordBox areaOf(const TuXing& a, const TuXing& b);
 
 private:
-    struct Entry {
+    struct BandChord {
+        PointF a, b;
+    };
+    struct CellChord {
         int seg;  // 0-based
         int chord;
+        int c0, r0;  // the first cell of the chord's range
     };
-    void add(int seg);
+    void indexBands();
+    void indexCells();
     int bandOf(float y) const;
     void cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const;
 
     Samples m_samples;
 
+    // Each index is a table of buckets: the entries of bucket i are
+    // entries[start[i]] .. entries[start[i + 1] - 1].
     float m_bandY0 = 0, m_bandScale = 0;
-    std::vector<std::vector<Entry>> m_bands;
+    int m_bands = 0;
+    std::vector<int> m_bandStart;
+    std::vector<BandChord> m_bandChords;
 
-    bool m_withCells;
     ChordBox m_area{};
     int m_cols = 0, m_rows = 0;
     float m_cellScaleX = 0, m_cellScaleY = 0;
-    std::vector<std::vector<Entry>> m_cells;
+    std::vector<int> m_cellStart;
+    std::vector<CellChord> m_cellChords;
 };
 
 } // namespace ModCombinFun::detail

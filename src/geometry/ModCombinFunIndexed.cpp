@@ -20,27 +20,24 @@ int FindCrossingsIndexed(TuXing& A, TuXing& B)
     const Samples& sb = SB.samples();
     const std::vector<char> shared = sharedSegments(A, B);
     std::vector<Meeting> meetings;
-    std::vector<std::pair<int, int>> near;
     std::vector<signed char> mayMeet(B.lines.size());
     for (int v = 1; v <= A.segCount(); ++v) {
         if (shared[size_t(v - 1)])
             continue;  // shared segments never cross; the segment is not searched
         const BLine& Av = A.lines[size_t(v - 1)];
-        for (size_t I = 0; I < B.lines.size(); ++I)
-            mayMeet[I] = -1;  // not yet asked
+        std::fill(mayMeet.begin(), mayMeet.end(), -1);  // not yet asked
         const std::vector<PointF>& pa = sa[size_t(v - 1)];
         for (int k = 0; k + 1 < int(pa.size()); ++k) {
             const PointF p0 = pa[size_t(k)], p1 = pa[size_t(k + 1)];
-            SB.chordsNear(chordBox(p0, p1), near);
-            for (const auto& [I, m] : near) {
+            SB.forChordsNear(chordBox(p0, p1), [&](int I, int m) {
                 signed char& may = mayMeet[size_t(I - 1)];
                 if (may < 0)
                     may = segmentsMayMeet(Av, B.lines[size_t(I - 1)]) ? 1 : 0;
-                if (!may)
-                    continue;
-                const std::vector<PointF>& pb = sb[size_t(I - 1)];
-                addMeeting(meetings, v, k, I, m, p0, p1, pb[size_t(m)], pb[size_t(m + 1)]);
-            }
+                if (may) {
+                    const std::vector<PointF>& pb = sb[size_t(I - 1)];
+                    addMeeting(meetings, v, k, I, m, p0, p1, pb[size_t(m)], pb[size_t(m + 1)]);
+                }
+            });
         }
     }
     return resolveCrossings(A, B, sa, sb, std::move(meetings), SB, SA);
