@@ -12,7 +12,7 @@ namespace {
 // Bands and cells are sized from the number of chords: about eight chords'
 // worth of bands, two chords per cell, within bounds that keep the tables
 // small for huge figures.
-constexpr long kChordsPerBand = 8;
+constexpr long kChordsPerBand = 16;
 constexpr int kMaxBands = 65536;
 constexpr int kMaxCellsPerSide = 1024;
 
