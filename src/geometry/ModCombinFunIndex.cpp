@@ -16,20 +16,7 @@ constexpr long kChordsPerBand = 16;
 constexpr int kMaxBands = 65536;
 constexpr int kMaxCellsPerSide = 1024;
 
-int clampIndex(double v, int count)
-{
-    if (!(v >= 0))  // also NaN
-        return 0;
-    return v >= count - 1 ? count - 1 : int(v);
-}
-
 } // namespace
-
-ChordBox chordBox(PointF a, PointF b)
-{
-    const float m = 1e-3f + 1e-4f * (std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y));
-    return {std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
-}
 
 ChordBox SampledFigure::areaOf(const TuXing& a, const TuXing& b)
 {
@@ -85,46 +72,48 @@ SampledFigure::SampledFigure(const TuXing& figure, bool withCells, const ChordBo
     }
 }
 
-int SampledFigure::bandOf(float y) const
-{
-    return clampIndex((double(y) - m_bandY0) * m_bandScale, m_bands);
-}
-
-void SampledFigure::cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const
-{
-    c0 = clampIndex((double(b.x0) - m_area.x0) * m_cellScaleX, m_cols);
-    c1 = clampIndex((double(b.x1) - m_area.x0) * m_cellScaleX, m_cols);
-    r0 = clampIndex((double(b.y0) - m_area.y0) * m_cellScaleY, m_rows);
-    r1 = clampIndex((double(b.y1) - m_area.y0) * m_cellScaleY, m_rows);
-}
-
 void SampledFigure::indexBands()
 {
-    fillBuckets<BandChord>(m_bands, [&](auto&& put) {
-        for (const std::vector<PointF>& s : m_samples) {
-            for (size_t k = 0; k + 1 < s.size(); ++k) {
-                const PointF a = s[k], b = s[k + 1];
-                // The same widened reach as the on-chord test, in the same arithmetic.
-                const float m = chordLens(a, b);
-                const int b0 = bandOf(std::min(a.Y, b.Y) - m), b1 = bandOf(std::max(a.Y, b.Y) + m);
-                for (int band = b0; band <= b1; ++band)
-                    put(band, BandChord{a, b});
-            }
+    // Each chord's band range, worked out once for both passes.
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<BandChord> chords;
+    for (const std::vector<PointF>& s : m_samples) {
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+            const PointF a = s[k], b = s[k + 1];
+            // The same widened reach as the on-chord test, in the same arithmetic.
+            const float m = chordLens(a, b);
+            ranges.emplace_back(bandOf(std::min(a.Y, b.Y) - m), bandOf(std::max(a.Y, b.Y) + m));
+            chords.push_back({a, b});
         }
+    }
+    fillBuckets<BandChord>(m_bands, [&](auto&& put) {
+        for (size_t i = 0; i < chords.size(); ++i)
+            for (int band = ranges[i].first; band <= ranges[i].second; ++band)
+                put(band, chords[i]);
     }, m_bandStart, m_bandChords);
 }
 
 void SampledFigure::indexCells()
 {
+    struct Range {
+        int c0, c1, r0, r1;
+    };
+    std::vector<Range> ranges;
+    for (const std::vector<PointF>& s : m_samples) {
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+            Range r;
+            cellRange(chordBox(s[k], s[k + 1]), r.c0, r.c1, r.r0, r.r1);
+            ranges.push_back(r);
+        }
+    }
     fillBuckets<CellChord>(m_cols * m_rows, [&](auto&& put) {
+        size_t i = 0;
         for (size_t seg = 0; seg < m_samples.size(); ++seg) {
-            const std::vector<PointF>& s = m_samples[seg];
-            for (size_t k = 0; k + 1 < s.size(); ++k) {
-                int c0, c1, r0, r1;
-                cellRange(chordBox(s[k], s[k + 1]), c0, c1, r0, r1);
-                for (int r = r0; r <= r1; ++r)
-                    for (int c = c0; c <= c1; ++c)
-                        put(r * m_cols + c, CellChord{int(seg), int(k), c0, r0});
+            for (size_t k = 0; k + 1 < m_samples[seg].size(); ++k, ++i) {
+                const Range& g = ranges[i];
+                for (int r = g.r0; r <= g.r1; ++r)
+                    for (int c = g.c0; c <= g.c1; ++c)
+                        put(r * m_cols + c, CellChord{int(seg), int(k), g.c0, g.r0});
             }
         }
     }, m_cellStart, m_cellChords);

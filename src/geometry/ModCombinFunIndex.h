@@ -9,6 +9,7 @@
 #include "geometry/ModCombinFunCrossingStep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ModCombinFun::detail {
@@ -20,7 +21,11 @@ struct ChordBox {
 
 // Chords that meet have meeting boxes; the margin keeps the rounding of the
 // 32-bit chord parameters on the safe side.
-ChordBox chordBox(PointF a, PointF b);
+inline ChordBox chordBox(PointF a, PointF b)
+{
+    const float m = 1e-3f + 1e-4f * (std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y));
+    return {std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
+}
 
 class SampledFigure : public SideOracle {
 public:
@@ -68,8 +73,22 @@ private:
     };
     void indexBands();
     void indexCells();
-    int bandOf(float y) const;
-    void cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const;
+    // Band and cell numbers grow with the coordinate (rounding included), so
+    // a point inside a chord's widened range always finds the chord.
+    static int clampIndex(float v, int count)
+    {
+        if (!(v >= 0))  // also NaN
+            return 0;
+        return v >= float(count - 1) ? count - 1 : int(v);
+    }
+    int bandOf(float y) const { return clampIndex((y - m_bandY0) * m_bandScale, m_bands); }
+    void cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const
+    {
+        c0 = clampIndex((b.x0 - m_area.x0) * m_cellScaleX, m_cols);
+        c1 = clampIndex((b.x1 - m_area.x0) * m_cellScaleX, m_cols);
+        r0 = clampIndex((b.y0 - m_area.y0) * m_cellScaleY, m_rows);
+        r1 = clampIndex((b.y1 - m_area.y0) * m_cellScaleY, m_rows);
+    }
 
     Samples m_samples;
 
