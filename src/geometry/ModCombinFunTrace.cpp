@@ -26,19 +26,26 @@ struct TraceFailed {};
 // another's corner would count as inside and vanish from a union), or a corner
 // poking through the other by less than a chord, which the search treats as
 // a touch. So up to nine anchors spread round the figure vote; anchors on the
-// other's boundary abstain, and when all of them do (the same outline twice)
-// the figure counts as inside.
+// other's boundary abstain. When they all abstain or tie (outlines that share
+// every anchor and part of their segments), the middles of up to nine
+// segments vote; when those abstain too (the same outline twice) the figure
+// counts as inside.
 int startClass(const TuXing& of, const TuXing& against, const CombineContext& ctx)
 {
     const int n = of.segCount();
     const int probes = std::min(n, 9);
-    int in = 0, out = 0;
-    for (int i = 0; i < probes; ++i) {
-        const int c = ClassifyPoint(of.lines[size_t(i * n / probes)].p0, against, ctx);
-        in += c == 1;
-        out += c == 0;
+    for (const float t : {0.0f, 0.5f}) {
+        int in = 0, out = 0;
+        for (int i = 0; i < probes; ++i) {
+            const BLine& s = of.lines[size_t(i * n / probes)];
+            const int c = ClassifyPoint(t == 0.0f ? s.p0 : BezierPoint(s, t), against, ctx);
+            in += c == 1;
+            out += c == 0;
+        }
+        if (in != out)
+            return out > in ? 0 : 1;
     }
-    return out > in ? 0 : 1;
+    return 1;
 }
 
 PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B, const CombineContext& ctx)

@@ -88,6 +88,10 @@ const Case kCases[] = {
     // two chords of A and on one chord of B, in either role.
     {"a corner of B across a sample of A", kSquare, polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), 2},
     {"a corner of A across a sample of B", polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), kSquare, 2},
+    // Outlines sharing a whole segment (the square's bottom edge, same
+    // direction) and both of its corners, crossing elsewhere.
+    {"a shared edge and two crossings", kSquare, polygon({{0, 0}, {100, 0}, {60, 150}, {40, 150}}), 2},
+    {"a shared edge and two crossings, roles swapped", polygon({{0, 0}, {100, 0}, {60, 150}, {40, 150}}), kSquare, 2},
 };
 
 } // namespace

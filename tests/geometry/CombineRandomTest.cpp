@@ -166,11 +166,6 @@ void runRandomPairs(unsigned seed, int pairs, int minSegs, int maxSegs)
             // 0.05 units here) and the check flattens each segment into 24
             // chords (sagitta under 0.5 units for these sizes); 1.5 units
             // covers both with room to spare on a 320-unit field.
-            // Partly shared outlines are outside what the engine resolves: a
-            // shared segment yields no crossing and the rest of it is not
-            // searched, so only ending and closing are checked for them.
-            if (kind == 5)
-                continue;
             const regioncheck::Verdict v = regioncheck::check({a}, {b}, r.contours, op, -160, 160, 81, 1.5);
             EXPECT_EQ(v.mismatches, 0) << "op " << op << ": first at row " << v.firstRow << " col "
                                        << v.firstCol << "; grid area " << v.resultArea << ", expected "
@@ -182,7 +177,7 @@ void runRandomPairs(unsigned seed, int pairs, int minSegs, int maxSegs)
 } // namespace
 
 // Every pair ends, closes its contours and gives the set operation (partly
-// shared outlines: ending and closing only), and both searches agree.
+// shared outlines included), and both searches agree.
 TEST(CombineRandom, PairsGiveTheSetOperationAndBothSearchesAgree)
 {
     runRandomPairs(20240613, 240, 4, 64);
