@@ -215,11 +215,12 @@ void labelNode(BNode& node, const Cut& c)
 // Splits every segment of F at its cuts (given in order along F) and inserts
 // a crossing node at each; a cut at a segment's start labels its node. The
 // chords of a split segment are shared out between its pieces.
-void splitFigure(TuXing& F, std::vector<Cut> cuts)
+// Cuts at the very end of a segment belong to the next one's start; within
+// a segment, a cut at its start comes first.
+void orderCuts(std::vector<Cut>& cuts, int count)
 {
-    const int count = F.segCount();
     for (Cut& c : cuts) {
-        if (c.t >= 1.0f) {  // at the very end: the next segment's start
+        if (c.t >= 1.0f) {
             c.seg = c.seg % count + 1;
             c.t = 0.0f;
             c.chord = 0;
@@ -228,6 +229,57 @@ void splitFigure(TuXing& F, std::vector<Cut> cuts)
     std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& x, const Cut& y) {
         return x.seg != y.seg ? x.seg < y.seg : (x.t > 0.0f) < (y.t > 0.0f);
     });
+}
+
+// Splits one segment at its cuts [from, to), appending its pieces to lines
+// and the crossing nodes after its start node (the last of nodes). Returns
+// whether it was split.
+bool splitSegment(const BLine& line, const Cut* from, const Cut* to, std::vector<BLine>& lines,
+                  std::vector<BNode>& nodes)
+{
+    BLine cur = line;
+    const int n = std::max<int>(1, cur.steps);
+    float done = 0.0f;
+    int firstChord = 0;
+    bool split = false;
+    for (const Cut* c = from; c != to; ++c) {
+        if (c->t <= 0.0f && !split) {
+            labelNode(nodes.back(), *c);
+            continue;
+        }
+        const float t = std::max(c->t, done);
+        BLine h1, h2;
+        SplitBezier(cur, (t - done) / (1.0f - done), h1, h2);
+        h1.figureNo = h2.figureNo = 0;
+        h1.steps = int16_t(std::max(1, c->chord + 1 - firstChord));
+        h2.steps = int16_t(std::max(1, n - c->chord));
+        if (!split)
+            nodes.back().ctlOut = h1.p1;
+        lines.push_back(h1);
+        BNode node;
+        node.anchor = c->point;
+        node.ctlIn = h1.p2;
+        node.ctlOut = h2.p1;
+        labelNode(node, *c);
+        nodes.push_back(node);
+        if (int(nodes.size()) >= 32767)
+            throw CombineOverflow();
+        cur = h2;
+        done = t;
+        firstChord = c->chord;
+        split = true;
+    }
+    lines.push_back(cur);
+    return split;
+}
+
+// Splits every segment of F at its cuts (given in order along F) and inserts
+// a crossing node at each; a cut at a segment's start labels its node. The
+// chords of a split segment are shared out between its pieces.
+void splitFigure(TuXing& F, std::vector<Cut> cuts)
+{
+    const int count = F.segCount();
+    orderCuts(cuts, count);
     std::vector<BLine> lines;
     std::vector<BNode> nodes;
     lines.reserve(F.lines.size() + cuts.size());
@@ -236,42 +288,12 @@ void splitFigure(TuXing& F, std::vector<Cut> cuts)
     size_t ci = 0;
     for (int seg = 1; seg <= count; ++seg) {
         nodes.push_back(F.contour.nodes[size_t(seg - 1)]);
-        BLine cur = F.lines[size_t(seg - 1)];
-        const int n = std::max<int>(1, cur.steps);
-        float done = 0.0f;
-        int firstChord = 0;
-        bool split = false;
-        for (; ci < cuts.size() && cuts[ci].seg == seg; ++ci) {
-            const Cut& c = cuts[ci];
-            if (c.t <= 0.0f && !split) {
-                labelNode(nodes.back(), c);
-                continue;
-            }
-            const float t = std::max(c.t, done);
-            BLine h1, h2;
-            SplitBezier(cur, (t - done) / (1.0f - done), h1, h2);
-            h1.figureNo = h2.figureNo = 0;
-            h1.steps = int16_t(std::max(1, c.chord + 1 - firstChord));
-            h2.steps = int16_t(std::max(1, n - c.chord));
-            if (!split)
-                nodes.back().ctlOut = h1.p1;
-            lines.push_back(h1);
-            BNode node;
-            node.anchor = c.point;
-            node.ctlIn = h1.p2;
-            node.ctlOut = h2.p1;
-            labelNode(node, c);
-            nodes.push_back(node);
-            if (int(nodes.size()) >= 32767)
-                throw CombineOverflow();
-            cur = h2;
-            done = t;
-            firstChord = c.chord;
-            split = true;
-        }
-        if (split)
-            splitEnds.push_back(lines.size());
-        lines.push_back(cur);
+        size_t end = ci;
+        while (end < cuts.size() && cuts[end].seg == seg)
+            ++end;
+        if (splitSegment(F.lines[size_t(seg - 1)], cuts.data() + ci, cuts.data() + end, lines, nodes))
+            splitEnds.push_back(lines.size() - 1);
+        ci = end;
     }
     for (const size_t i : splitEnds)
         nodes[(i + 1) % nodes.size()].ctlIn = lines[i].p2;
@@ -291,6 +313,22 @@ bool alongB(const Meeting& x, const Meeting& y)
     if (x.I != y.I) return x.I < y.I;
     if (x.m != y.m) return x.m < y.m;
     return x.u < y.u;
+}
+
+// Whether the outlines pass through each other at a meeting at a sample:
+// by the directions they take from it, or where those coincide, by the sides
+// of the samples off the other's boundary before and after (a0, b0 before).
+bool passesThrough(const Meeting& x, const Place& pa, const Place& pb, long a0, long b0, Sides& SA, Sides& SB)
+{
+    PointF aBack, aOn, bBack, bOn;
+    SA.rays(pa, aBack, aOn);
+    SB.rays(pb, bBack, bOn);
+    const int through = raysSeparate(aBack, aOn, bBack, bOn);
+    if (through >= 0)
+        return through == 1;
+    const long b1 = SB.walk(x.I - 1, x.m + 1, +1);
+    const long a1 = SA.walk(x.v - 1, x.k + 1, +1);
+    return b1 >= 0 && a1 >= 0 && SB.classOf(b0) != SB.classOf(b1) && SA.classOf(a0) != SA.classOf(a1);
 }
 
 // The meetings that are crossings, one per crossing, in order along A.
@@ -324,17 +362,8 @@ std::vector<Found> crossingsOf(std::vector<Meeting>& meetings, const Samples& sa
         // the two outlines take from it. Where they run together, by the
         // sides of the samples off the other's boundary before and after.
         const Place pa = placeOnA(x), pb = placeOnB(x);
-        PointF aBack, aOn, bBack, bOn;
-        SA.rays(pa, aBack, aOn);
-        SB.rays(pb, bBack, bOn);
-        int through = raysSeparate(aBack, aOn, bBack, bOn);
         const long a0 = SA.walk(x.v - 1, x.k, -1), b0 = SB.walk(x.I - 1, x.m, -1);
-        if (through < 0) {
-            const long b1 = b0 < 0 ? -1 : SB.walk(x.I - 1, x.m + 1, +1);
-            const long a1 = a0 < 0 ? -1 : SA.walk(x.v - 1, x.k + 1, +1);
-            through = b1 >= 0 && a1 >= 0 && SB.classOf(b0) != SB.classOf(b1) && SA.classOf(a0) != SA.classOf(a1);
-        }
-        if (!through || a0 < 0 || b0 < 0)
+        if (a0 < 0 || b0 < 0 || !passesThrough(x, pa, pb, a0, b0, SA, SB))
             continue;  // the outlines only touch here
         const bool atEnd = atSegmentEnd(x, int(sa[size_t(x.v - 1)].size()) - 1, int(sb[size_t(x.I - 1)].size()) - 1);
         const auto [it, fresh] = byKey.try_emplace(SA.code(pa) * (2 * SB.total() + 2) + SB.code(pb), found.size());
