@@ -76,7 +76,12 @@ void SampledFigure::indexBands()
 {
     // Each chord's band range, worked out once for both passes.
     std::vector<std::pair<int, int>> ranges;
-    std::vector<BandChord> chords;
+    std::vector<BandChord>& chords = m_chords;
+    size_t count = 0;
+    for (const std::vector<PointF>& s : m_samples)
+        count += s.size() - 1;
+    ranges.reserve(count);
+    chords.reserve(count);
     for (const std::vector<PointF>& s : m_samples) {
         for (size_t k = 0; k + 1 < s.size(); ++k) {
             const PointF a = s[k], b = s[k + 1];
@@ -86,10 +91,10 @@ void SampledFigure::indexBands()
             chords.push_back({a, b});
         }
     }
-    fillBuckets<BandChord>(m_bands, [&](auto&& put) {
+    fillBuckets<int>(m_bands, [&](auto&& put) {
         for (size_t i = 0; i < chords.size(); ++i)
             for (int band = ranges[i].first; band <= ranges[i].second; ++band)
-                put(band, chords[i]);
+                put(band, int(i));
     }, m_bandStart, m_bandChords);
 }
 
@@ -124,7 +129,7 @@ int SampledFigure::classify(PointF p) const
     int winding = 0;
     const int band = bandOf(p.Y);
     for (int i = m_bandStart[size_t(band)]; i < m_bandStart[size_t(band) + 1]; ++i) {
-        const BandChord& e = m_bandChords[size_t(i)];
+        const BandChord& e = m_chords[size_t(m_bandChords[size_t(i)])];
         if (chordAnswers(p, e.a, e.b, winding))
             return 2;
     }

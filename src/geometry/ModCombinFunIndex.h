@@ -97,7 +97,8 @@ private:
     float m_bandY0 = 0, m_bandScale = 0;
     int m_bands = 0;
     std::vector<int> m_bandStart;
-    std::vector<BandChord> m_bandChords;
+    std::vector<BandChord> m_chords;  // every chord once
+    std::vector<int> m_bandChords;    // numbers in m_chords
 
     ChordBox m_area{};
     int m_cols = 0, m_rows = 0;
