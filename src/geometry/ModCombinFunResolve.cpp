@@ -67,21 +67,28 @@ Place placeOnB(const Meeting& x)
     return {false, x.I - 1, x.m};
 }
 
+// What the directions the outlines take from a meeting tell.
+constexpr int kRunsOnTogether = -2;  // A goes on along B: the piece is judged at its far end
+constexpr int kUndecided = -1;       // a null direction, or the outlines run together behind
+
 // Whether B's two directions from a meeting lie on different sides of A's
-// two directions (B passes through A there): 1 yes, 0 no, -1 when a
-// direction is null or two of them coincide (the outlines run together).
+// two directions (B passes through A there): 1 yes, 0 no; kRunsOnTogether
+// when A's forward direction is one of B's, kUndecided when a direction is
+// null or two others coincide.
 int raysSeparate(PointF aBack, PointF aOn, PointF bBack, PointF bOn)
 {
     constexpr double kTurn = 2 * M_PI;
     auto angle = [](PointF d) { return std::atan2(double(d.Y), double(d.X)); };
     for (const PointF d : {aBack, aOn, bBack, bOn})
         if (d.X == 0.0f && d.Y == 0.0f)
-            return -1;
+            return kUndecided;
     const double from = angle(aBack);
     auto turn = [&](PointF d) { return std::fmod(angle(d) - from + 2 * kTurn, kTurn); };
     const double to = turn(aOn), b1 = turn(bBack), b2 = turn(bOn);
-    if (to == 0 || b1 == 0 || b2 == 0 || b1 == to || b2 == to)
-        return -1;
+    if (b1 == to || b2 == to)
+        return kRunsOnTogether;
+    if (to == 0 || b1 == 0 || b2 == 0)
+        return kUndecided;
     return (b1 < to) != (b2 < to) ? 1 : 0;
 }
 
@@ -318,12 +325,18 @@ bool alongB(const Meeting& x, const Meeting& y)
 // Whether the outlines pass through each other at a meeting at a sample:
 // by the directions they take from it, or where those coincide, by the sides
 // of the samples off the other's boundary before and after (a0, b0 before).
+// Outlines running together along a piece meet at both of its ends, and the
+// walks from either end reach the same samples beyond the piece: it is one
+// passage at most, taken where A leaves the piece. At the end where A comes
+// onto it the meeting is passed over.
 bool passesThrough(const Meeting& x, const Place& pa, const Place& pb, long a0, long b0, Sides& SA, Sides& SB)
 {
     PointF aBack, aOn, bBack, bOn;
     SA.rays(pa, aBack, aOn);
     SB.rays(pb, bBack, bOn);
     const int through = raysSeparate(aBack, aOn, bBack, bOn);
+    if (through == kRunsOnTogether)
+        return false;
     if (through >= 0)
         return through == 1;
     const long b1 = SB.walk(x.I - 1, x.m + 1, +1);
