@@ -1,37 +1,35 @@
 #pragma once
-// The parts of the crossing search shared by its plain and indexed forms:
-// the end-of-segment exclusions, the fallback of the refinement, and the
-// recording of one crossing (labels, splits, new nodes).
+// The parts of the crossing search shared by its plain and indexed forms.
+//
+// Both figures are sampled once and every decision is taken on those fixed
+// samples: first every place where a chord of A meets a chord of B is
+// collected, then each meeting is told apart from a touch by the side
+// walks, meetings that are one crossing seen on several chords are merged,
+// and only then are both figures split, each segment at all its crossings at
+// once. Splitting while searching would sample the rest of a split segment
+// anew, and a meeting judged on the old samples could be judged again,
+// differently, on the new ones (a spike tip poking through one chord of the
+// other figure would keep one of its two meetings).
 
 #include "geometry/ModCombinFun.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ModCombinFun::detail {
 
-// Meetings at the end of a segment are found again at the start of the next.
-inline bool excludedAtSegmentEnd(int r, int k, int n, int m, int nB)
-{
-    if (k == n - 1 && (r == 2 || r == 4 || r == 9))
-        return true;
-    return m == nB - 1 && (r == 3 || r == 4 || r == 8);
-}
+// Where the lines of chords P0->P1 and Q0->Q1 meet (s on P, u on Q), in
+// 32-bit; false for parallel or collinear chords.
+bool chordParameters(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float& u);
+// ClassifyChords, also giving the positions on both chords.
+int classifyChords(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float& u);
 
 // The crossing of two coarse chords of segments P (chord k of n) and Q
 // (chord m of nB), refined; when the refinement finds nothing (near
-// tangency) the coarse chords' meeting point and start parameters serve.
+// tangency) the coarse chords' meeting point serves.
 Refined refineOrFallback(const BLine& P, int k, int n, PointF p0, PointF p1, const BLine& Q, int m,
                          int nB, PointF q0, PointF q1);
-
-enum class GoOn { NextSegmentOfA, NextSegmentOfB, NextChordOfB };
-
-// Records crossing number `count` between A's segment v (1-based, chord k of
-// n) and B's segment I: labels it from a (A's side before its first
-// crossing), splits both segments where the crossing is inside them and
-// inserts the crossing nodes. Returns where the search goes on.
-GoOn recordCrossing(TuXing& A, TuXing& B, int v, int k, int n, int I, int m, int nB,
-                    const Refined& x, int a, int count);
 
 inline bool sameSegment(const BLine& a, const BLine& b)
 {
@@ -79,42 +77,47 @@ bool chordAnswers(PointF p, PointF a, PointF b, int& winding);
 // the same answer as the angle sum, from the winding number.
 int classifyPointSampled(PointF p, const std::vector<std::vector<PointF>>& segments);
 
-// A crossing recorded at A's node v (the start of segment v) sits at one node
-// of B: chord 0 of A's segment v meets B there again, on the last chord of
-// the B segment ending at that node and on the first chord of the one
-// starting there. Those two chord pairs are the known crossing; every other
-// chord of B is still searched, since a second crossing may lie in the same
-// first chord of A (two meetings close together, or a crossing just after a
-// split).
-class KnownAtStart {
-public:
-    bool skips(const TuXing& A, const TuXing& B, int v, int k, int I, int m, int nB)
-    {
-        if (k != 0)
-            return false;
-        const int id = A.contour.nodes[size_t(v - 1)].crossId;
-        if (A.contour.nodes[size_t(v - 1)].label == 0 || id == 0)
-            return false;
-        if (id != m_id || v != m_v || B.segCount() != m_bCount) {
-            m_id = id;
-            m_v = v;
-            m_bCount = B.segCount();
-            m_after = m_before = 0;
-            for (int i = 0; i < B.contour.nodeCount(); ++i) {
-                if (B.contour.nodes[size_t(i)].crossId == id) {
-                    m_after = i + 1;
-                    m_before = i == 0 ? B.segCount() : i;
-                    break;
-                }
-            }
-        }
-        return (I == m_after && m == 0) || (I == m_before && m == nB - 1);
-    }
+// The samples of a figure, segment by segment (steps + 1 points each).
+using Samples = std::vector<std::vector<PointF>>;
+Samples sampleFigure(const TuXing& figure);
 
-private:
-    int m_id = 0, m_v = 0, m_bCount = 0;
-    int m_after = 0, m_before = 0;  // 1-based B segments round the known crossing
+// One place where chord k of A's segment v meets chord m of B's segment I
+// (segments 1-based, chords 0-based): r is the ClassifyChords case, s and u
+// the positions on the two chords.
+struct Meeting {
+    int v, k, I, m;
+    int r;
+    float s, u;
 };
+
+// Collects the meeting of two chords, if any.
+inline void addMeeting(std::vector<Meeting>& out, int v, int k, int I, int m, PointF p0, PointF p1, PointF q0,
+                       PointF q1)
+{
+    float s = 0, u = 0;
+    const int r = classifyChords(p0, p1, q0, q1, s, u);
+    if (r != 0)
+        out.push_back({v, k, I, m, r, s, u});
+}
+
+// The class (0 outside, 1 inside, 2 on the boundary) of a point against the
+// other figure.
+class SideOracle {
+public:
+    virtual ~SideOracle() = default;
+    virtual int classify(PointF p) const = 0;
+};
+
+// Turns the meetings into crossings: side walks, merging, refinement,
+// numbering, labels, B's sense, and the splits of both figures. Returns the
+// number of crossings, or -1 when the crossings' sides do not alternate
+// along both figures (a meeting closer than the sampling resolves).
+int resolveCrossings(TuXing& A, TuXing& B, const Samples& sa, const Samples& sb, std::vector<Meeting> meetings,
+                     const SideOracle& againstB, const SideOracle& againstA);
+
+// Whether A's segment v (1-based) is shared with B: such a segment yields no
+// crossing and is not searched.
+std::vector<char> sharedSegments(const TuXing& A, const TuXing& B);
 
 // Crossings are numbered in 16 bits.
 constexpr int kMaxCrossings = 32767;

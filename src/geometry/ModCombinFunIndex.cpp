@@ -12,24 +12,11 @@ namespace {
 // Bands and cells are sized from the number of chords: about eight chords'
 // worth of bands, two chords per cell, within bounds that keep the tables
 // small for huge figures.
-constexpr long kChordsPerBand = 8;
+constexpr long kChordsPerBand = 16;
 constexpr int kMaxBands = 65536;
 constexpr int kMaxCellsPerSide = 1024;
 
-int clampIndex(double v, int count)
-{
-    if (!(v >= 0))  // also NaN
-        return 0;
-    return v >= count - 1 ? count - 1 : int(v);
-}
-
 } // namespace
-
-ChordBox chordBox(PointF a, PointF b)
-{
-    const float m = 1e-3f + 1e-4f * (std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y));
-    return {std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
-}
 
 ChordBox SampledFigure::areaOf(const TuXing& a, const TuXing& b)
 {
@@ -49,115 +36,104 @@ ChordBox SampledFigure::areaOf(const TuXing& a, const TuXing& b)
     return box;
 }
 
-SampledFigure::SampledFigure(TuXing& figure, bool withCells, const ChordBox& area)
-    : m_fig(figure), m_withCells(withCells), m_area(area)
+namespace {
+
+// Fills a table of buckets in two passes over the entries: count, then place.
+// visit(put) calls put(bucket, entry) for every entry, the same each time.
+template <class Entry, class Visit>
+void fillBuckets(int buckets, Visit visit, std::vector<int>& start, std::vector<Entry>& entries)
 {
-    const int n = figure.segCount();
-    m_store.resize(size_t(n));
-    m_order.resize(size_t(n));
-    m_indexOf.resize(size_t(n));
+    start.assign(size_t(buckets) + 1, 0);
+    visit([&](int b, const Entry&) { ++start[size_t(b) + 1]; });
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    entries.resize(size_t(start.back()));
+    std::vector<int> next(start.begin(), start.end() - 1);
+    visit([&](int b, const Entry& e) { entries[size_t(next[size_t(b)]++)] = e; });
+}
+
+} // namespace
+
+SampledFigure::SampledFigure(const TuXing& figure, bool withCells, const ChordBox& area)
+    : m_samples(sampleFigure(figure)), m_area(area)
+{
     long chords = 0;
-    for (int i = 0; i < n; ++i) {
-        SampleSegment(figure.lines[size_t(i)], m_store[size_t(i)]);
-        m_order[size_t(i)] = m_indexOf[size_t(i)] = i;
-        m_total += long(m_store[size_t(i)].size());
-        chords += long(m_store[size_t(i)].size()) - 1;
-    }
-    const int bands = int(std::clamp<long>(chords / kChordsPerBand, 1, kMaxBands));
-    m_bands.resize(size_t(bands));
+    for (const std::vector<PointF>& s : m_samples)
+        chords += long(s.size()) - 1;
+    m_bands = int(std::clamp<long>(chords / kChordsPerBand, 1, kMaxBands));
     m_bandY0 = area.y0;
-    m_bandScale = area.y1 > area.y0 ? float(bands / (double(area.y1) - area.y0)) : 0.0f;
+    m_bandScale = area.y1 > area.y0 ? float(m_bands / (double(area.y1) - area.y0)) : 0.0f;
+    indexBands();
     if (withCells) {
         m_cols = m_rows = int(std::clamp<double>(std::sqrt(2.0 * double(chords)), 1, kMaxCellsPerSide));
-        m_cells.resize(size_t(m_cols) * size_t(m_rows));
         m_cellScaleX = area.x1 > area.x0 ? float(m_cols / (double(area.x1) - area.x0)) : 0.0f;
         m_cellScaleY = area.y1 > area.y0 ? float(m_rows / (double(area.y1) - area.y0)) : 0.0f;
+        indexCells();
     }
-    for (int i = 0; i < n; ++i)
-        add(i);
 }
 
-int SampledFigure::bandOf(float y) const
+void SampledFigure::indexBands()
 {
-    return clampIndex((double(y) - m_bandY0) * m_bandScale, int(m_bands.size()));
+    // Each chord's band range, worked out once for both passes.
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<BandChord>& chords = m_chords;
+    size_t count = 0;
+    for (const std::vector<PointF>& s : m_samples)
+        count += s.size() - 1;
+    ranges.reserve(count);
+    chords.reserve(count);
+    for (const std::vector<PointF>& s : m_samples) {
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+            const PointF a = s[k], b = s[k + 1];
+            // The same widened reach as the on-chord test, in the same arithmetic.
+            const float m = chordLens(a, b);
+            ranges.emplace_back(bandOf(std::min(a.Y, b.Y) - m), bandOf(std::max(a.Y, b.Y) + m));
+            chords.push_back({a, b});
+        }
+    }
+    fillBuckets<int>(m_bands, [&](auto&& put) {
+        for (size_t i = 0; i < chords.size(); ++i)
+            for (int band = ranges[i].first; band <= ranges[i].second; ++band)
+                put(band, int(i));
+    }, m_bandStart, m_bandChords);
 }
 
-void SampledFigure::cellRange(const ChordBox& b, int& c0, int& c1, int& r0, int& r1) const
+void SampledFigure::indexCells()
 {
-    c0 = clampIndex((double(b.x0) - m_area.x0) * m_cellScaleX, m_cols);
-    c1 = clampIndex((double(b.x1) - m_area.x0) * m_cellScaleX, m_cols);
-    r0 = clampIndex((double(b.y0) - m_area.y0) * m_cellScaleY, m_rows);
-    r1 = clampIndex((double(b.y1) - m_area.y0) * m_cellScaleY, m_rows);
-}
-
-void SampledFigure::add(int id)
-{
-    const std::vector<PointF>& s = m_store[size_t(id)];
-    for (int k = 0; k + 1 < int(s.size()); ++k) {
-        const PointF a = s[size_t(k)], b = s[size_t(k + 1)];
-        // The same widened reach as the on-chord test, in the same arithmetic.
-        const float m = chordLens(a, b);
-        const int b0 = bandOf(std::min(a.Y, b.Y) - m), b1 = bandOf(std::max(a.Y, b.Y) + m);
-        for (int band = b0; band <= b1; ++band)
-            m_bands[size_t(band)].push_back({id, k});
-        if (!m_withCells)
-            continue;
+    struct Range {
         int c0, c1, r0, r1;
-        cellRange(chordBox(a, b), c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                m_cells[size_t(r) * size_t(m_cols) + size_t(c)].push_back({id, k});
+    };
+    std::vector<Range> ranges;
+    for (const std::vector<PointF>& s : m_samples) {
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+            Range r;
+            cellRange(chordBox(s[k], s[k + 1]), r.c0, r.c1, r.r0, r.r1);
+            ranges.push_back(r);
+        }
     }
+    fillBuckets<CellChord>(m_cols * m_rows, [&](auto&& put) {
+        size_t i = 0;
+        for (size_t seg = 0; seg < m_samples.size(); ++seg) {
+            for (size_t k = 0; k + 1 < m_samples[seg].size(); ++k, ++i) {
+                const Range& g = ranges[i];
+                for (int r = g.r0; r <= g.r1; ++r)
+                    for (int c = g.c0; c <= g.c1; ++c)
+                        put(r * m_cols + c, CellChord{int(seg), int(k), g.c0, g.r0});
+            }
+        }
+    }, m_cellStart, m_cellChords);
 }
 
 int SampledFigure::classify(PointF p) const
 {
     int winding = 0;
-    for (const Entry& e : m_bands[size_t(bandOf(p.Y))]) {
-        if (m_indexOf[size_t(e.id)] < 0)
-            continue;
-        const std::vector<PointF>& s = m_store[size_t(e.id)];
-        if (chordAnswers(p, s[size_t(e.chord)], s[size_t(e.chord + 1)], winding))
+    const int band = bandOf(p.Y);
+    for (int i = m_bandStart[size_t(band)]; i < m_bandStart[size_t(band) + 1]; ++i) {
+        const BandChord& e = m_chords[size_t(m_bandChords[size_t(i)])];
+        if (chordAnswers(p, e.a, e.b, winding))
             return 2;
     }
     return winding != 0 ? 1 : 0;
-}
-
-void SampledFigure::chordsNear(const ChordBox& box, std::vector<std::pair<int, int>>& out) const
-{
-    out.clear();
-    int c0, c1, r0, r1;
-    cellRange(box, c0, c1, r0, r1);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            for (const Entry& e : m_cells[size_t(r) * size_t(m_cols) + size_t(c)]) {
-                const int index = m_indexOf[size_t(e.id)];
-                if (index >= 0)
-                    out.emplace_back(index + 1, e.chord);
-            }
-        }
-    }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-}
-
-void SampledFigure::split(int index)
-{
-    const int old = m_order[size_t(index - 1)];
-    m_total -= long(m_store[size_t(old)].size());
-    m_indexOf[size_t(old)] = -1;
-    const int first = int(m_store.size());
-    m_store.resize(m_store.size() + 2);
-    m_indexOf.resize(m_store.size());
-    m_order[size_t(index - 1)] = first;
-    m_order.insert(m_order.begin() + index, first + 1);
-    for (int i = index - 1; i < int(m_order.size()); ++i)
-        m_indexOf[size_t(m_order[size_t(i)])] = i;
-    for (const int id : {first, first + 1}) {
-        SampleSegment(m_fig.lines[size_t(m_indexOf[size_t(id)])], m_store[size_t(id)]);
-        m_total += long(m_store[size_t(id)].size());
-        add(id);
-    }
 }
 
 } // namespace ModCombinFun::detail

@@ -134,7 +134,7 @@ int PointInControlPolygon(PointF p, const BLine& s)
     return std::fabs(sum) > kHalfTurn ? 1 : 0;
 }
 
-namespace {
+namespace detail {
 
 // The positions s (on P0->P1) and u (on Q0->Q1) of the meeting of the two
 // lines, in 32-bit; false for parallel or collinear chords.
@@ -148,7 +148,32 @@ bool chordParameters(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float
     return true;
 }
 
-} // namespace
+int classifyChords(PointF p0, PointF p1, PointF q0, PointF q1, float& s, float& u)
+{
+    s = u = 0;
+    if (!chordParameters(p0, p1, q0, q1, s, u))
+        return 0;
+    if (!(s >= 0.0f && s <= 1.0f && u >= 0.0f && u <= 1.0f))
+        return 0;
+    // Within a ten-thousandth of a chord end counts as "at the end".
+    constexpr float lo = 0.0001f, hi = 0.9999f;
+    const bool sMid = s > lo && s < hi, uMid = u > lo && u < hi;
+    const bool sEnd = s > hi, uEnd = u > hi, sStart = s < lo, uStart = u < lo;
+    if (sMid && uMid) return 1;
+    if (sEnd && uMid) return 2;
+    if (sMid && uEnd) return 3;
+    if (sEnd && uEnd) return 4;
+    if (sStart && uMid) return 5;
+    if (sMid && uStart) return 6;
+    if (sStart && uStart) return 7;
+    if (sStart && uEnd) return 8;
+    if (sEnd && uStart) return 9;
+    return 0;
+}
+
+} // namespace detail
+
+using detail::chordParameters;
 
 bool ChordsCross(PointF p0, PointF p1, PointF q0, PointF q1)
 {
@@ -172,24 +197,7 @@ bool ControlPolygonsCross(const BLine& a, const BLine& b)
 int ClassifyChords(PointF p0, PointF p1, PointF q0, PointF q1)
 {
     float s = 0, u = 0;
-    if (!chordParameters(p0, p1, q0, q1, s, u))
-        return 0;
-    if (!(s >= 0.0f && s <= 1.0f && u >= 0.0f && u <= 1.0f))
-        return 0;
-    // Within a ten-thousandth of a chord end counts as "at the end".
-    constexpr float lo = 0.0001f, hi = 0.9999f;
-    const bool sMid = s > lo && s < hi, uMid = u > lo && u < hi;
-    const bool sEnd = s > hi, uEnd = u > hi, sStart = s < lo, uStart = u < lo;
-    if (sMid && uMid) return 1;
-    if (sEnd && uMid) return 2;
-    if (sMid && uEnd) return 3;
-    if (sEnd && uEnd) return 4;
-    if (sStart && uMid) return 5;
-    if (sMid && uStart) return 6;
-    if (sStart && uStart) return 7;
-    if (sStart && uEnd) return 8;
-    if (sEnd && uStart) return 9;
-    return 0;
+    return detail::classifyChords(p0, p1, q0, q1, s, u);
 }
 
 namespace {
@@ -215,24 +223,51 @@ Refined RefineCrossing(const BLine& P, float tP, float eP, const BLine& Q, float
 {
     const float dP = 1.0f / (100.0f * float(std::max<int>(1, P.steps)));
     const float dQ = 1.0f / (100.0f * float(std::max<int>(1, Q.steps)));
-    std::vector<float> tps, tqs;
+    // Buffers kept between calls: a search refines hundreds of crossings.
+    thread_local std::vector<float> tps, tqs;
+    thread_local std::vector<PointF> qs;
+    thread_local std::vector<detail::ChordBox> boxesQ;
     fineParameters(tP, eP, P.steps, tps);
     fineParameters(tQ, eQ, Q.steps, tqs);
     // Q's fine points do not depend on P's step: evaluate them once.
-    std::vector<PointF> qs(tqs.size() + 1);
+    qs.resize(tqs.size() + 1);
     qs[0] = BezierPoint(Q, tQ);
     for (size_t j = 0; j < tqs.size(); ++j)
         qs[j + 1] = BezierPoint(Q, tqs[j]);
-    std::vector<detail::ChordBox> boxesQ(tqs.size());
-    for (size_t j = 0; j < tqs.size(); ++j)
-        boxesQ[j] = detail::chordBox(qs[j], qs[j + 1]);
+    boxesQ.resize(tqs.size());
+    // Q's fine chords in blocks of ten with a box round each block: a fine
+    // chord of P is compared with the chords of the blocks it comes near,
+    // still in Q's order, so the first meeting found is the same.
+    constexpr size_t kBlock = 10;
+    const size_t blocks = (tqs.size() + kBlock - 1) / kBlock;
+    thread_local std::vector<detail::ChordBox> blockBoxes;
+    blockBoxes.resize(blocks);
+    for (size_t j = 0; j < tqs.size(); ++j) {
+        const detail::ChordBox b = detail::chordBox(qs[j], qs[j + 1]);
+        boxesQ[j] = b;
+        detail::ChordBox& round = blockBoxes[j / kBlock];
+        round = j % kBlock == 0 ? b
+                                : detail::ChordBox{std::min(round.x0, b.x0), std::min(round.y0, b.y0),
+                                                   std::max(round.x1, b.x1), std::max(round.y1, b.y1)};
+    }
+    detail::ChordBox all = blockBoxes[0];
+    for (const detail::ChordBox& b : blockBoxes)
+        all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
 
     Refined out;
     PointF prevP = BezierPoint(P, tP);
     for (const float tp : tps) {
         const PointF curP = BezierPoint(P, tp);
         const detail::ChordBox boxP = detail::chordBox(prevP, curP);
+        if (!boxP.meets(all)) {
+            prevP = curP;  // no fine chord of Q comes near this one
+            continue;
+        }
         for (size_t j = 0; j < tqs.size(); ++j) {
+            if (j % kBlock == 0 && !boxP.meets(blockBoxes[j / kBlock])) {
+                j += kBlock - 1;  // the whole block is apart
+                continue;
+            }
             const float tq = tqs[j];
             // Fine chords whose boxes are apart cannot meet: skip the arithmetic.
             if (!boxP.meets(boxesQ[j]))

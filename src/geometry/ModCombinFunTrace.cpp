@@ -26,19 +26,26 @@ struct TraceFailed {};
 // another's corner would count as inside and vanish from a union), or a corner
 // poking through the other by less than a chord, which the search treats as
 // a touch. So up to nine anchors spread round the figure vote; anchors on the
-// other's boundary abstain, and when all of them do (the same outline twice)
-// the figure counts as inside.
+// other's boundary abstain. When they all abstain or tie (outlines that share
+// every anchor and part of their segments), the middles of up to nine
+// segments vote; when those abstain too (the same outline twice) the figure
+// counts as inside.
 int startClass(const TuXing& of, const TuXing& against, const CombineContext& ctx)
 {
     const int n = of.segCount();
     const int probes = std::min(n, 9);
-    int in = 0, out = 0;
-    for (int i = 0; i < probes; ++i) {
-        const int c = ClassifyPoint(of.lines[size_t(i * n / probes)].p0, against, ctx);
-        in += c == 1;
-        out += c == 0;
+    for (const float t : {0.0f, 0.5f}) {
+        int in = 0, out = 0;
+        for (int i = 0; i < probes; ++i) {
+            const BLine& s = of.lines[size_t(i * n / probes)];
+            const int c = ClassifyPoint(t == 0.0f ? s.p0 : BezierPoint(s, t), against, ctx);
+            in += c == 1;
+            out += c == 0;
+        }
+        if (in != out)
+            return out > in ? 0 : 1;
     }
-    return out > in ? 0 : 1;
+    return 1;
 }
 
 PairResult withoutCrossings(Op op, const TuXing& A, const TuXing& B, const CombineContext& ctx)
@@ -259,24 +266,24 @@ PairResult pairwise(Op op, const TuXing& inA, const TuXing& inB, CombineContext&
         TuXing A = inA, B = inB;
         A.contour.reverse = B.contour.reverse = 0;
         int n = FindCrossings(A, B, ctx);
-        if (n % 2 != 0) {
-            // Two closed outlines cross an even number of times; an odd count
-            // means a meeting closer than the sampling resolves was kept on
-            // one side only, and the alternating labels would trace the wrong
-            // set. The search led from B's side may resolve it; its labels
-            // are then set again along A.
+        if (n < 0 || n % 2 != 0) {
+            // Two closed outlines cross an even number of times, entering and
+            // leaving in turn; a search whose crossings do not alternate saw
+            // a meeting closer than the sampling resolves on one side only,
+            // and the labels would trace the wrong set. The search led from
+            // B's side may resolve it; its labels are then set again along A.
             TuXing A2 = inA, B2 = inB;
             A2.contour.reverse = B2.contour.reverse = 0;
             const int n2 = FindCrossings(B2, A2, ctx);
             if (n2 == 0)
                 return withoutCrossings(op, inA, inB, ctx);
-            if (n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
+            if (n2 > 0 && n2 % 2 == 0 && labelAlongA(A2, B2, ctx)) {
                 A = std::move(A2);
                 B = std::move(B2);
                 n = n2;
             }
         }
-        if (n % 2 != 0)
+        if (n < 0 || n % 2 != 0)
             throw TraceFailed();
         if (n == 0)
             return withoutCrossings(op, inA, inB, ctx);

@@ -1,9 +1,10 @@
 // Crossings the search used to lose, each cut down from a random pair that
 // came out as a wrong shape: a lost crossing leaves an odd count, the
 // enter / leave labels then alternate the wrong way round and union,
-// intersection and difference trace each other's contours. And figures that
+// intersection and difference trace each other's contours. Figures that
 // meet without crossing, which must be told apart by more than the one
-// anchor where they may touch.
+// anchor where they may touch. And large star-shaped pairs whose spike tips
+// cross the other's chords many times, close together.
 
 #include "geometry/CombineRegions.h"
 #include "geometry/ModCombinFun.h"
@@ -76,20 +77,21 @@ const Case kCases[] = {
     // and holds neither start point; only the segments' boxes meet.
     {"short segments across the middle of a long arc", circle(0, 0, 80),
      polygon({{54.6f, 54.6f}, {58.6f, 54.6f}, {58.6f, 58.6f}, {54.6f, 58.6f}}), 2},
-    // A corner of B poking 0.01 through one chord of A: A's samples on both
-    // sides are outside B, so the two meetings are a touch.
-    {"a corner of B through one chord of A", kSquare, polygon({{50.5f, -0.01f}, {60, 20}, {40, 20}}), 0},
-    {"a corner of A through one chord of B", polygon({{50.5f, -0.01f}, {60, 20}, {40, 20}}), kSquare, 0},
-    // The same corner across A's sample at x = 51: the second meeting lies
-    // in the first chord of the half that the first crossing split off.
+    // A corner of B poking 0.01 through one chord of A: the sampled outlines
+    // cross twice, and both crossings are kept (a sliver of the corner).
+    {"a corner of B through one chord of A", kSquare, polygon({{50.5f, -0.01f}, {60, 20}, {40, 20}}), 2},
+    {"a corner of A through one chord of B", polygon({{50.5f, -0.01f}, {60, 20}, {40, 20}}), kSquare, 2},
     // Figures that only touch; B's first anchor is the touching point.
     {"a square standing on the corner of another", polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}),
      polygon({{10, 10}, {20, 10}, {20, 20}, {10, 20}}), 0},
+    // The same corner across A's sample at x = 51: the two meetings lie on
+    // two chords of A and on one chord of B, in either role.
     {"a corner of B across a sample of A", kSquare, polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), 2},
-    // The other way round the search from A's side splits B between the two
-    // meetings and sees only one of them; the count is odd, and the search
-    // from B's side (labels set again along A) gives the pair.
-    {"a corner of A across a sample of B", polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), kSquare, 1},
+    {"a corner of A across a sample of B", polygon({{51.003f, -0.01f}, {61, 20}, {41, 20}}), kSquare, 2},
+    // Outlines sharing a whole segment (the square's bottom edge, same
+    // direction) and both of its corners, crossing elsewhere.
+    {"a shared edge and two crossings", kSquare, polygon({{0, 0}, {100, 0}, {60, 150}, {40, 150}}), 2},
+    {"a shared edge and two crossings, roles swapped", polygon({{0, 0}, {100, 0}, {60, 150}, {40, 150}}), kSquare, 2},
 };
 
 } // namespace
@@ -111,6 +113,51 @@ TEST(CombineCloseCrossings, EveryCrossingIsFoundOnceAndTheShapesHold)
                 EXPECT_EQ(v.mismatches, 0) << "op " << op << ": area " << v.resultArea << ", expected "
                                            << v.expectedArea;
             }
+        }
+    }
+}
+
+namespace {
+
+// Spikes alternating between radius 100 and 70, bulging a little between:
+// with 256 or 512 segments the spikes are narrower than a few chords near
+// their tips, and two such figures overlapping cross each other hundreds of
+// times, often twice within one chord.
+RegionLoop spikyStar(float cx, float cy, int n)
+{
+    RegionLoop loop;
+    auto at = [&](double r, double a) { return PointF(float(cx + r * std::cos(a)), float(cy + r * std::sin(a))); };
+    auto radius = [](int i) { return i % 2 ? 70.0 : 100.0; };
+    const double d = 2 * M_PI / n;
+    for (int i = 0; i < n; ++i) {
+        const double r0 = radius(i), r1 = radius(i + 1);
+        BLine s;
+        s.p0 = at(r0, i * d);
+        s.p1 = at((r0 + (r1 - r0) / 3) * 1.05, i * d + d / 3);
+        s.p2 = at((r0 + 2 * (r1 - r0) / 3) * 1.05, i * d + 2 * d / 3);
+        s.p3 = i + 1 == n ? loop.front().p0 : at(r1, (i + 1) * d);
+        loop.push_back(s);
+    }
+    return loop;
+}
+
+} // namespace
+
+TEST(CombineCloseCrossings, LargeSpikyStarsGiveTheSetOperation)
+{
+    for (const int n : {256, 512}) {
+        const RegionLoop a = spikyStar(0, 0, n), b = spikyStar(40, 25, n);
+        for (const int op : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << n << " segments, op " << op);
+            const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
+            const RegionResult r = combineRegions({a}, {b}, rop);
+            ASSERT_TRUE(r.ok);
+            // Grid step 1.3 against spikes 1.2 to 2.4 wide at their base;
+            // the band (0.4) covers the crossings' hundredth of a 0.3 chord
+            // and the check's own flattening of 30-unit segments.
+            const regioncheck::Verdict v = regioncheck::check({a}, {b}, r.contours, op, -110, 150, 201, 0.4);
+            EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol << "; area "
+                                       << v.resultArea << ", expected " << v.expectedArea;
         }
     }
 }

@@ -128,13 +128,13 @@ bool sameFigure(const TuXing& a, const TuXing& b)
 
 namespace {
 
-void runRandomPairs()
+// pairs: how many; minSegs..maxSegs: segments per star. Pairs 0, 8, 16, ...
+// are ordinary overlaps, the others cycle through the degenerate kinds.
+void runRandomPairs(unsigned seed, int pairs, int minSegs, int maxSegs)
 {
-    const unsigned seed = 20240613;
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> segs(4, 64);
+    std::uniform_int_distribution<int> segs(minSegs, maxSegs);
     std::uniform_real_distribution<double> shift(-60, 60);
-    const int pairs = 240;
     for (int p = 0; p < pairs; ++p) {
         Loop a, b;
         const int kind = p % 8;
@@ -166,11 +166,6 @@ void runRandomPairs()
             // 0.05 units here) and the check flattens each segment into 24
             // chords (sagitta under 0.5 units for these sizes); 1.5 units
             // covers both with room to spare on a 320-unit field.
-            // Partly shared outlines are outside what the engine resolves: a
-            // shared segment yields no crossing and the rest of it is not
-            // searched, so only ending and closing are checked for them.
-            if (kind == 5)
-                continue;
             const regioncheck::Verdict v = regioncheck::check({a}, {b}, r.contours, op, -160, 160, 81, 1.5);
             EXPECT_EQ(v.mismatches, 0) << "op " << op << ": first at row " << v.firstRow << " col "
                                        << v.firstCol << "; grid area " << v.resultArea << ", expected "
@@ -182,8 +177,15 @@ void runRandomPairs()
 } // namespace
 
 // Every pair ends, closes its contours and gives the set operation (partly
-// shared outlines: ending and closing only), and both searches agree.
+// shared outlines included), and both searches agree.
 TEST(CombineRandom, PairsGiveTheSetOperationAndBothSearchesAgree)
 {
-    runRandomPairs();
+    runRandomPairs(20240613, 240, 4, 64);
+}
+
+// A few large figures, whose chords are short against their bumps: many
+// crossings per segment, some within one chord of each other.
+TEST(CombineRandom, LargeFiguresGiveTheSetOperation)
+{
+    runRandomPairs(77031, 12, 100, 256);
 }
