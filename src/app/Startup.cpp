@@ -41,6 +41,5 @@ StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
     ws.layers().show();
     main.tickPanelEntries();
     main.activateWindow();
-    main.raise();
     return StartOutcome::Running;
 }
