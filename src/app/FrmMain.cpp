@@ -11,6 +11,8 @@
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
+#include "files/ClsStore.h"
+#include "layers/FrmLayer.h"
 #include "platform/Look.h"
 
 #include <QAction>
@@ -192,7 +194,7 @@ void FrmMain::LinkExecute(const QString& command)
 void FrmMain::activeWindowChanged()
 {
     frmDocument* doc = ActiveDocFrm();
-    m_ws.setActiveDocument(doc);
+    followActiveDocument(doc);
     if (!doc)
         return;
     m_info->setInfoZoom(doc->zoomText());
@@ -201,6 +203,29 @@ void FrmMain::activeWindowChanged()
         palette.HotKey(0);
     else
         doc->setTool(palette.GetTool());
+}
+
+// The panel holds one list, the active document's; each document keeps its
+// own copy. The list leaving the panel goes back to its document first: a
+// rename in the panel does not store it, and would otherwise be lost. A
+// document whose window is already closing keeps what it has.
+void FrmMain::followActiveDocument(frmDocument* doc)
+{
+    frmDocument* previous = m_ws.activeDocument();
+    if (doc == previous)
+        return;
+    if (previous)
+        if (const DocumentWindow* w = windowOf(previous); w && !w->isHidden())
+            previous->InitionalLayerSet();
+    m_ws.setActiveDocument(doc);
+    FrmLayer& panel = m_ws.layers();
+    if (doc) {
+        doc->store().LoadLayerSet(panel);
+    } else {
+        panel.reSet();
+        panel.Refreshs();
+    }
+    panel.EnableButtons(doc != nullptr);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event)

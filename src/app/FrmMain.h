@@ -93,6 +93,9 @@ public:
     bool isSmoothTicked() const;
     bool isHideBorderTicked() const;
     void setHideBorderTick(bool on);
+    // Ticks "Tools", "Colors" and "Layers" of the "&Window" menu (start-up,
+    // once the panels are shown).
+    void tickPanelEntries();
 
 signals:
     void openRequested(const QString& path);
@@ -113,6 +116,9 @@ private:
     void loadWindowSettings();
     void writeWindowSettings();
     void activeWindowChanged();
+    // Makes `doc` (null: none) the workspace's active document and the
+    // layers panel show its layer list; nothing when it is already active.
+    void followActiveDocument(frmDocument* doc);
 
     // ---- files (app/FrmMainFiles.cpp)
     QString ShowFileDialog(bool save, const QString& filter);
@@ -160,6 +166,7 @@ private:
     void hideBorderCommand();
     void deleteCommand();
     void deselectCommand();
+    void selectAllCommand();
     void groupCommand(bool group);
     void dispNodeCommand();
     void profileCommand();

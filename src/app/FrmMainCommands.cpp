@@ -8,6 +8,7 @@
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
+#include "layers/FrmLayer.h"
 
 #include <QAction>
 #include <QUrl>
@@ -127,6 +128,16 @@ void FrmMain::deselectCommand()
 {
     if (frmDocument* doc = commandTarget("ClearSeled"))
         doc->ClearSeled(true);
+}
+
+// Everything usable on the layers panel's current layer; the layer's own
+// hidden and locked states go to its items on the way.
+void FrmMain::selectAllCommand()
+{
+    const FrmLayer& panel = m_ws.layers();
+    const int index = panel.SelLayerIndex();
+    if (frmDocument* doc = commandTarget("SeledLayer", panel.SelLayerID()))
+        doc->SeledLayer(panel.SelLayerID(), panel.isHideLayer(index), panel.isLockLayer(index), true);
 }
 
 // "&Group" passes 1, "&Ungroup" 0.

@@ -11,6 +11,7 @@
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
 #include "files/FrmPage.h"
+#include "layers/FrmLayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -124,17 +125,12 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
         if (ActiveDocFrm() == doc)
             m_info->setInfoZoom(text);
     });
-    connect(doc, &QObject::destroyed, this, [this, doc] {
-        if (m_ws.activeDocument() == doc)
-            m_ws.setActiveDocument(ActiveDocFrm());
-    });
+    connect(doc, &QObject::destroyed, this, [this] { followActiveDocument(ActiveDocFrm()); });
     m_area->setActiveSubWindow(window);
     ++m_docCount;
     m_lastMade = window;
     setDocumentEntriesEnabled(true);
-    // The layers panel's add, rename and delete buttons follow the document
-    // once the panel exists.
-    m_ws.setActiveDocument(doc);
+    followActiveDocument(doc);
     return 1;
 }
 
@@ -153,8 +149,13 @@ void FrmMain::newDocument()
     const QString caption = QStringLiteral("Document-%1.qcd").arg(m_docCount + 1);
     if (MakeDocumentWindow(caption, QString()) != 1)
         return;
-    // A new document starts with one layer: the layers panel's reSet and
-    // NewLayer, then the document's InitionalLayerSet, once they exist.
+    // A new document starts with one layer, "Layer 1", which its own copy
+    // of the list keeps.
+    FrmLayer& panel = m_ws.layers();
+    panel.reSet();
+    panel.NewLayer();
+    panel.EnableButtons(true);
+    m_lastMade->document()->InitionalLayerSet();
     m_toolbar->SetButtonEnable(3, true);
 }
 
@@ -195,8 +196,12 @@ void FrmMain::OpenFile(bool noDialog, const QString& given)
     doc->setWindowTitle(FileNameOf(path));
     doc->setTag(path);
     addRecentFile(path);
-    // The document's InitionalLayerSet and the layers panel's Refreshs
-    // follow once the layers panel exists.
+    // Loading filled the panel with the file's layers; the document keeps
+    // them as its own copy.
+    doc->InitionalLayerSet();
+    FrmLayer& panel = m_ws.layers();
+    panel.Refreshs();
+    panel.EnableButtons(true);
     m_toolbar->SetButtonEnable(3, true);
 }
 
@@ -269,7 +274,8 @@ void FrmMain::UnloadDocument(const QString& caption)
     if (!any)
         for (int i = 3; i <= 22; ++i)   // as at start: nothing for these buttons to act on
             m_toolbar->SetButtonEnable(i, false);
-    m_ws.setActiveDocument(ActiveDocFrm());
+    // With the last one gone the layers panel shows no list.
+    followActiveDocument(any ? ActiveDocFrm() : nullptr);
 }
 
 // ---- the document file

@@ -47,6 +47,12 @@ bool FrmMain::isSmoothTicked() const { return m_menus->smooth->isChecked(); }
 bool FrmMain::isHideBorderTicked() const { return m_menus->hideBorder->isChecked(); }
 void FrmMain::setHideBorderTick(bool on) { m_menus->hideBorder->setChecked(on); }
 
+void FrmMain::tickPanelEntries()
+{
+    for (QAction* a : {m_menus->tools, m_menus->colors, m_menus->layers})
+        a->setChecked(true);
+}
+
 void FrmMain::buildMenus()
 {
     buildFileMenu();
@@ -150,7 +156,7 @@ void FrmMain::buildEditMenu()
     connect(m.copy, &QAction::triggered, this, [this] { editCommand("Copy"); });
     connect(m.paste, &QAction::triggered, this, [this] { editCommand("Paste"); });
     connect(m.del, &QAction::triggered, this, &FrmMain::deleteCommand);
-    connect(m.selectAll, &QAction::triggered, this, [this] { editCommand("SeledLayer", m_ws.layers().SelLayerID()); });
+    connect(m.selectAll, &QAction::triggered, this, &FrmMain::selectAllCommand);
     connect(m.deselect, &QAction::triggered, this, &FrmMain::deselectCommand);
 }
 
@@ -239,10 +245,15 @@ void FrmMain::buildWindowAndHelpMenus()
     m.tools = addTick(window, QStringLiteral("Tools"));
     m.colors = addTick(window, QStringLiteral("Colors"));
     m.layers = addTick(window, QStringLiteral("Layers"));
-    // Each entry's tick shows or hides its floating panel (tool palette,
-    // colours panel, layers panel) as the panels arrive.
-    connect(window, &QMenu::aboutToShow, this, [this] { m_menus->tools->setChecked(m_ws.tool().isVisible()); });
+    // Each entry's tick shows or hides its floating panel. A panel closed by
+    // its own close box loses its tick when the menu opens. "Colors" only
+    // carries its tick: there is no colours panel behind it.
+    connect(window, &QMenu::aboutToShow, this, [this] {
+        m_menus->tools->setChecked(m_ws.tool().isVisible());
+        m_menus->layers->setChecked(m_ws.layers().isVisible());
+    });
     connect(m.tools, &QAction::triggered, this, [this](bool on) { m_ws.tool().setVisible(on); });
+    connect(m.layers, &QAction::triggered, this, [this](bool on) { m_ws.layers().setVisible(on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m.contents = addEntry(help, QStringLiteral("Contents and Index"), QKeySequence(Qt::Key_F1));

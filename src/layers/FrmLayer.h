@@ -117,6 +117,10 @@ public:
     // Merges the link group into the layer `keptId`: the other linked
     // layers are removed from the list. The caller re-labels the items.
     void DeleteLayerLinks(qint32 keptId);
+    // The button strip for whether a document is open: add and rename on,
+    // delete only with more than one layer (it removes nothing from the last);
+    // with no document every button is off.
+    void EnableButtons(bool documentOpen);
 
     // ---- painting                                    (layers/FrmLayerPaint.cpp)
     // Draws the list: rows, separators, pictures and names; with `dragMark`

@@ -292,8 +292,13 @@ void FrmLayer::swapLayers(int a, int b)
 
 void FrmLayer::enableStrip()
 {
-    m_strip->EnabledID(0, true);
-    m_strip->EnabledID(1, m_layerCount > 1);
-    m_strip->EnabledID(2, true);
+    EnableButtons(true);
+}
+
+void FrmLayer::EnableButtons(bool documentOpen)
+{
+    m_strip->EnabledID(0, documentOpen);
+    m_strip->EnabledID(1, documentOpen && m_layerCount > 1);
+    m_strip->EnabledID(2, documentOpen);
     m_strip->Refreshs();
 }
