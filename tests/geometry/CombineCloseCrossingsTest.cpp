@@ -9,32 +9,15 @@
 #include "geometry/CombineRegions.h"
 #include "geometry/ModCombinFun.h"
 #include "RegionCheck.h"
+#include "support/RegionShapes.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace ModCombinFun;
+using regionshapes::polygon;
+using regionshapes::spikyStar;
 
 namespace {
-
-BLine straight(PointF a, PointF b)
-{
-    BLine s;
-    s.p0 = a;
-    s.p1 = PointF(a.X + (b.X - a.X) / 3, a.Y + (b.Y - a.Y) / 3);
-    s.p2 = PointF(a.X + 2 * (b.X - a.X) / 3, a.Y + 2 * (b.Y - a.Y) / 3);
-    s.p3 = b;
-    return s;
-}
-
-RegionLoop polygon(const std::vector<PointF>& pts)
-{
-    RegionLoop loop;
-    for (size_t i = 0; i < pts.size(); ++i)
-        loop.push_back(straight(pts[i], pts[(i + 1) % pts.size()]));
-    return loop;
-}
 
 // A circle of four quarter arcs: long, flat segments.
 RegionLoop circle(float cx, float cy, float r)
@@ -116,32 +99,6 @@ TEST(CombineCloseCrossings, EveryCrossingIsFoundOnceAndTheShapesHold)
         }
     }
 }
-
-namespace {
-
-// Spikes alternating between radius 100 and 70, bulging a little between:
-// with 256 or 512 segments the spikes are narrower than a few chords near
-// their tips, and two such figures overlapping cross each other hundreds of
-// times, often twice within one chord.
-RegionLoop spikyStar(float cx, float cy, int n)
-{
-    RegionLoop loop;
-    auto at = [&](double r, double a) { return PointF(float(cx + r * std::cos(a)), float(cy + r * std::sin(a))); };
-    auto radius = [](int i) { return i % 2 ? 70.0 : 100.0; };
-    const double d = 2 * M_PI / n;
-    for (int i = 0; i < n; ++i) {
-        const double r0 = radius(i), r1 = radius(i + 1);
-        BLine s;
-        s.p0 = at(r0, i * d);
-        s.p1 = at((r0 + (r1 - r0) / 3) * 1.05, i * d + d / 3);
-        s.p2 = at((r0 + 2 * (r1 - r0) / 3) * 1.05, i * d + 2 * d / 3);
-        s.p3 = i + 1 == n ? loop.front().p0 : at(r1, (i + 1) * d);
-        loop.push_back(s);
-    }
-    return loop;
-}
-
-} // namespace
 
 TEST(CombineCloseCrossings, LargeSpikyStarsGiveTheSetOperation)
 {

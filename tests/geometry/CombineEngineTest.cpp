@@ -4,6 +4,7 @@
 
 #include "geometry/ClassCombine.h"
 #include "geometry/ModCombinFun.h"
+#include "support/RegionShapes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,9 @@
 #include <vector>
 
 using namespace ModCombinFun;
+using regionshapes::straight;
 
 namespace {
-
-BLine straight(PointF a, PointF b)
-{
-    BLine s;
-    s.steps = 100;
-    s.p0 = a;
-    s.p1 = PointF(a.X + (b.X - a.X) / 3, a.Y + (b.Y - a.Y) / 3);
-    s.p2 = PointF(a.X + 2 * (b.X - a.X) / 3, a.Y + 2 * (b.Y - a.Y) / 3);
-    s.p3 = b;
-    return s;
-}
 
 TuXing polygon(const std::vector<PointF>& pts)
 {

@@ -6,6 +6,7 @@
 #include "geometry/CombineRegions.h"
 #include "support/ScriptedDialogs.h"
 #include "RegionCheck.h"
+#include "support/RegionShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,7 @@
 
 namespace {
 
-RegionLoop box(float x0, float y0, float x1, float y1)
-{
-    const PointF p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    RegionLoop loop;
-    for (int i = 0; i < 4; ++i) {
-        const PointF a = p[i], b = p[(i + 1) % 4];
-        BLine s;
-        s.p0 = a;
-        s.p1 = PointF(a.X + (b.X - a.X) / 3, a.Y + (b.Y - a.Y) / 3);
-        s.p2 = PointF(a.X + 2 * (b.X - a.X) / 3, a.Y + 2 * (b.Y - a.Y) / 3);
-        s.p3 = b;
-        loop.push_back(s);
-    }
-    return loop;
-}
+using regionshapes::box;
 
 struct Case {
     const char* name;
