@@ -1,5 +1,6 @@
 // Regions made from the selected paths: chaining, reversal, the invisible
 // closing segment, bad selections and the capacity of the item arrays.
+#include "support/CaseName.h"
 #include "support/DocFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,7 @@ TEST_P(ChainCases, RegionEdgesFollowTheChain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Document, ChainCases, ::testing::ValuesIn(kChainCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Document, ChainCases, ::testing::ValuesIn(kChainCases), CaseName());
 
 TEST(CreateRegion, ClosingSegmentEndsAtTheLastChainsStart)
 {

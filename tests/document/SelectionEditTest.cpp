@@ -1,5 +1,6 @@
 // Rubber-band selection, deletion, grouping and the stacking order.
 #include "CanvasSupport.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -239,13 +240,7 @@ TEST_P(Stacking, ExchangesWithinTheCurrentLayer)
                   std::count(c.wantSelection.begin(), c.wantSelection.end(), i) > 0) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(SelectionEdit, Stacking, ::testing::ValuesIn(kStackCases), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(SelectionEdit, Stacking, ::testing::ValuesIn(kStackCases), CaseName());
 
 TEST(Stacking, TombstonesArePassedOver)
 {

@@ -3,6 +3,7 @@
 #include "CanvasSupport.h"
 #include "document/Canvas.h"
 #include "document/shapesGeometry.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -75,14 +76,7 @@ TEST_P(RoundedRectangles, OutlineFollowsTheRule)
     EXPECT_TRUE(sameSegments(rectangleSegments(shapeBox(c.press, c.pointer, false), c.r), c.want));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RoundedRectangles, ::testing::ValuesIn(kRounded),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundedRectangles, ::testing::ValuesIn(kRounded), CaseName());
 
 // Square corners: top, right, bottom, left from the top-left corner, the
 // control points on the side near its thirds.
@@ -208,13 +202,7 @@ TEST_P(ShapeCommits, DegenerateSegmentsAreDroppedAndTheRestMakeOneRegion)
     EXPECT_EQ(f.doc.snapCount, 2 * c.paths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCommits, ::testing::ValuesIn(kCommits), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCommits, ::testing::ValuesIn(kCommits), CaseName());
 
 TEST(Shapes, TransparentLineColourIsMadeOpaqueFirst)
 {
