@@ -27,6 +27,20 @@ int squareRegion(frmDocument& doc, float x0, float y0, float side)
     return doc.regionCount - 1;
 }
 
+// Two overlapping 40-unit squares, the first at the origin and the second
+// at (20, 20), both selected for a combination.
+struct SquarePair {
+    int first, second;
+};
+
+SquarePair twoSelectedSquares(frmDocument& doc)
+{
+    const SquarePair p{squareRegion(doc, 0, 0, 40), squareRegion(doc, 20, 20, 40)};
+    doc.appendSeledRegion(p.first);
+    doc.appendSeledRegion(p.second);
+    return p;
+}
+
 std::vector<int> liveRegions(const frmDocument& doc)
 {
     std::vector<int> out;
@@ -44,10 +58,7 @@ TEST(CombineCommand, UnionFromTheMenuLeavesOneRegionOfBothSquares)
     MainWithFiles main(env.ws());
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
-    const int a = squareRegion(doc, 0, 0, 40);
-    const int b = squareRegion(doc, 20, 20, 40);
-    doc.appendSeledRegion(a);
-    doc.appendSeledRegion(b);
+    const int b = twoSelectedSquares(doc).second;
 
     choose(main, {"&Draw", "&Union", "Union"});
 
@@ -66,10 +77,7 @@ TEST(CombineCommand, ToolbarButtonTenIntersects)
     MainWithFiles main(env.ws());
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
-    const int a = squareRegion(doc, 0, 0, 40);
-    const int b = squareRegion(doc, 20, 20, 40);
-    doc.appendSeledRegion(a);
-    doc.appendSeledRegion(b);
+    const int b = twoSelectedSquares(doc).second;
 
     emit main.ToolbarVs1()->Release(10, 1, 0, 0, 0);
 
@@ -86,10 +94,7 @@ TEST(CombineCommand, UnionMenuIsDisabledWhileAPictureOrTextIsSelected)
     MainWithFiles main(env.ws());
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
-    const int a = squareRegion(doc, 0, 0, 40);
-    const int b = squareRegion(doc, 20, 20, 40);
-    doc.appendSeledRegion(a);
-    doc.appendSeledRegion(b);
+    const int b = twoSelectedSquares(doc).second;
     auto unionEnabled = [&] {
         prepareMenu(main, QStringLiteral("&Draw"));
         return entry(main, {"&Draw", "&Union"})->isEnabled();
