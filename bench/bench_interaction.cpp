@@ -2,7 +2,7 @@
 // the pointer plus one feedback frame, as a mouse move without a button
 // costs. The page is 1000 x 1000 with 2,000 four-edge regions.
 #include "support/BenchMain.h"
-#include "support/DocFixture.h"
+#include "support/BusyPage.h"
 
 #include <QPainter>
 
@@ -18,22 +18,14 @@ DocFixture& busyDocument()
     static std::unique_ptr<DocFixture> f;
     if (f)
         return *f;
-    f = std::make_unique<DocFixture>();
-    frmDocument& doc = f->doc;
-    doc.resize(1100, 1100);
-    doc.SettingPlane(1000, 1000);
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(60.0f, 1000.0f), side(10.0f, 40.0f);
-    for (int i = 0; i < kRegions; ++i) {
-        const float x = pos(rng), y = pos(rng), w = side(rng), h = side(rng);
-        doc.seledPathCount = 0;
-        f->selectedPolyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+    f = makeBusyPage(kRegions, [](DocFixture& page, int, std::mt19937&, float x, float y, float w, float h) {
+        frmDocument& doc = page.doc;
+        page.selectedPolyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
         doc.CreateRegion();
         doc.regions[size_t(doc.regionCount - 1)].fillColor = 0xFF808080u;
         doc.regions[size_t(doc.regionCount - 1)].dirty = true;
-    }
-    doc.seledPathCount = 0;
-    doc.RefreshAndDraw(true);
+    });
+    f->doc.RefreshAndDraw(true);
     return *f;
 }
 

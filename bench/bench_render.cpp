@@ -4,7 +4,7 @@
 // The page is 1000 x 1000 in a 1100 x 1100 window, with 2,000 filled
 // four-edge regions with borders, smoothing on.
 #include "support/BenchMain.h"
-#include "support/DocFixture.h"
+#include "support/BusyPage.h"
 
 #include <QPainter>
 
@@ -20,24 +20,17 @@ DocFixture& busyDocument()
     static std::unique_ptr<DocFixture> f;
     if (f)
         return *f;
-    f = std::make_unique<DocFixture>();
-    frmDocument& doc = f->doc;
-    doc.resize(1100, 1100);
-    doc.SettingPlane(1000, 1000);
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(60.0f, 1000.0f), side(10.0f, 40.0f), skew(-5.0f, 5.0f);
-    for (int i = 0; i < kRegions; ++i) {
-        const float x = pos(rng), y = pos(rng), w = side(rng), h = side(rng);
-        doc.seledPathCount = 0;
-        f->selectedPolyline({{x, y}, {x + w, y + skew(rng)}, {x + w, y + h}, {x + skew(rng), y + h}, {x, y}});
+    f = makeBusyPage(kRegions, [](DocFixture& page, int i, std::mt19937& rng, float x, float y, float w, float h) {
+        frmDocument& doc = page.doc;
+        std::uniform_real_distribution<float> skew(-5.0f, 5.0f);
+        page.selectedPolyline({{x, y}, {x + w, y + skew(rng)}, {x + w, y + h}, {x + skew(rng), y + h}, {x, y}});
         doc.CreateRegion();
         RegionRecord& r = doc.regions[size_t(doc.regionCount - 1)];
         r.fillColor = argbFromBytes(255, quint8(rng()), quint8(rng()), quint8(rng()));
         r.dirty = true;
         doc.paths[size_t(r.edges[0])].pen = makeSegmentPen(0xFF000000u, 1.0f + float(i % 2), kDashSolid);
-    }
-    doc.seledPathCount = 0;
-    doc.setScreenSmooth(true);   // redraws once, building every brush
+    });
+    f->doc.setScreenSmooth(true);   // redraws once, building every brush
     return *f;
 }
 
