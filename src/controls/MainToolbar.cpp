@@ -1,11 +1,10 @@
 #include "controls/MainToolbar.h"
+#include "controls/Toolbars.h"
 
 #include "platform/Colors.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -52,20 +51,11 @@ QByteArray mainToolbarIconStrip()
     QStringList names = mainToolbarFiles().split(QLatin1Char(','));
     names[21] = QStringLiteral("forwardone.png");
     names[23] = QStringLiteral("help.png");
-    constexpr int kIcon = 24;
-    QImage strip(int(names.size()) * kIcon, kIcon, QImage::Format_ARGB32);
-    strip.fill(Qt::transparent);
-    QPainter p(&strip);
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i] != QLatin1String("1"))
-            p.drawImage(QRect(i * kIcon, 0, kIcon, kIcon),
-                        QImage(QStringLiteral(":/resources/toolbar/") + names[i]));
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    strip.save(&buffer, "PNG");
-    return bytes;
+    std::vector<QImage> icons;
+    for (const QString& name : names)
+        icons.push_back(name == QLatin1String("1") ? QImage()
+                                                   : QImage(QStringLiteral(":/resources/toolbar/") + name));
+    return iconStripBytes(icons, QSize(24, 24));
 }
 
 QStringList mainToolbarDefinitions()

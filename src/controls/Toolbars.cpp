@@ -359,21 +359,26 @@ void Toolbars::setFontSize(int points)
     setFont(f);
 }
 
-QByteArray Toolbars::nImage() const
+QByteArray iconStripBytes(const std::vector<QImage>& icons, QSize cell)
 {
-    const int cells = int(m_icons.size());
-    QImage strip(qMax(1, cells) * m_iconW, m_iconH, QImage::Format_ARGB32);
+    const int cells = int(icons.size());
+    QImage strip(qMax(1, cells) * cell.width(), cell.height(), QImage::Format_ARGB32);
     strip.fill(Qt::transparent);
     QPainter p(&strip);
     for (int i = 0; i < cells; ++i)
-        if (!m_icons[i].isNull())
-            p.drawImage(QRect(i * m_iconW, 0, m_iconW, m_iconH), m_icons[i]);
+        if (!icons[size_t(i)].isNull())
+            p.drawImage(QRect(i * cell.width(), 0, cell.width(), cell.height()), icons[size_t(i)]);
     p.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     strip.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray Toolbars::nImage() const
+{
+    return iconStripBytes(m_icons, QSize(m_iconW, m_iconH));
 }
 
 void Toolbars::setnImage(const QByteArray& bytes)

@@ -205,3 +205,8 @@ private:
     bool m_menuJustUsed = false;
     QString m_menuClick;
 };
+
+// An icon strip as PNG bytes: the icons side by side in cells of `cell`
+// pixels, empty cells transparent.
+QByteArray iconStripBytes(const std::vector<QImage>& icons, QSize cell);
+
