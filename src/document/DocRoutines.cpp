@@ -1,4 +1,5 @@
 #include "document/DocRoutines.h"
+#include "document/records.h"
 
 #include "platform/Outline.h"
 
@@ -57,4 +58,29 @@ QPainterPath segmentPath(const BezierPoints& curve)
     path.moveTo(curve[0].toQPointF());
     path.cubicTo(curve[1].toQPointF(), curve[2].toQPointF(), curve[3].toQPointF());
     return path;
+}
+
+void mapRegionGeometry(RegionRecord& r, const QTransform& m)
+{
+    r.outline = m.map(r.outline);
+    switch (r.kind) {
+    case kTextRegion:
+        TransformPointPair(r.gradientStart, r.gradientEnd, m);
+        r.brush.setTransform(r.brush.transform() * m);
+        break;
+    case kSolidRegion:   // its gradient points, should it carry a gradient
+    case kLinearRegion:
+    case kRadialRegion:
+        TransformPointPair(r.gradientStart, r.gradientEnd, m);
+        break;
+    case kImageRegion:
+        r.brush.setTransform(r.brush.transform() * m);
+        r.imageRect = ItemBounds(r.outline);
+        break;
+    case kPictureRegion:
+        r.brush.setTransform(r.brush.transform() * m);
+        break;
+    default:
+        break;
+    }
 }

@@ -9,12 +9,18 @@
 #include <QPen>
 #include <QTransform>
 
+
 // Whole-pixel bounds of the filled area of an outline (x, y, width, height);
 // see itemBounds for the rule. Empty outlines give an empty rectangle at 0, 0.
 RectF ItemBounds(const QPainterPath& outline);
 
 // Transforms both points in place.
 void TransformPointPair(PointF& p, PointF& q, const QTransform& matrix);
+// Maps a region's geometry as a zoom (or the fit to zoom level 0) moves it:
+// its outline, its gradient points (text, solid, linear and radial kinds
+// alike), the brush transform of text, image and picture-filled regions, and
+// an image region's rectangle.
+void mapRegionGeometry(RegionRecord& region, const QTransform& matrix);
 
 Argb ArgbFromBytes(quint8 a, quint8 r, quint8 g, quint8 b);
 Argb ArgbFromRgb(SysRgb rgb, quint8 alpha);

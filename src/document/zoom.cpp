@@ -96,27 +96,7 @@ void frmDocument::ApplyZoom(bool save, bool centre)
         RegionRecord& r = regions[size_t(i)];
         if (r.deleted)
             continue;
-        r.outline = m.map(r.outline);
-        switch (r.kind) {
-        case kTextRegion:
-            TransformPointPair(r.gradientStart, r.gradientEnd, m);
-            r.brush.setTransform(r.brush.transform() * m);
-            break;
-        case kSolidRegion:   // its gradient points, should it carry a gradient
-        case kLinearRegion:
-        case kRadialRegion:
-            TransformPointPair(r.gradientStart, r.gradientEnd, m);
-            break;
-        case kImageRegion:
-            r.brush.setTransform(r.brush.transform() * m);
-            r.imageRect = ItemBounds(r.outline);
-            break;
-        case kPictureRegion:
-            r.brush.setTransform(r.brush.transform() * m);
-            break;
-        default:
-            break;
-        }
+        mapRegionGeometry(r, m);
     }
     if (save)
         return;   // a file is about to be written from the level-0 geometry

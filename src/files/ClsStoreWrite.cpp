@@ -125,27 +125,6 @@ void fitPath(PathRecord& p, const QTransform& m)
         q = PointF::fromQPointF(m.map(q.toQPointF()));
 }
 
-void fitRegion(RegionRecord& r, const QTransform& m)
-{
-    r.outline = m.map(r.outline);
-    switch (r.kind) {
-    case kTextRegion:
-        TransformPointPair(r.gradientStart, r.gradientEnd, m);
-        r.brush.setTransform(r.brush.transform() * m);
-        break;
-    case kLinearRegion:
-    case kRadialRegion:
-        TransformPointPair(r.gradientStart, r.gradientEnd, m);
-        break;
-    case kImageRegion:
-        r.brush.setTransform(r.brush.transform() * m);
-        r.imageRect = ItemBounds(r.outline);
-        break;
-    default:
-        break;
-    }
-}
-
 DocumentFile fileOf(const frmDocument& doc, const std::vector<LayerRecord>& layers, qint32 layerCount)
 {
     const bool zoomed = doc.zoomLevel != 0;
@@ -186,7 +165,7 @@ DocumentFile fileOf(const frmDocument& doc, const std::vector<LayerRecord>& laye
             continue;
         }
         RegionRecord copy = r;
-        fitRegion(copy, fit);
+        mapRegionGeometry(copy, fit);
         f.regions.push_back(ClsStore::ToRegionFileRecord(copy));
     }
 

@@ -232,6 +232,10 @@ TEST(DocumentFile, SavingWhileZoomedWritesLevelZeroGeometry)
 {
     DocFixture f;
     fillEveryKind(f);
+    // A solid region's gradient points follow the zoom like every other kind's.
+    ASSERT_EQ(f.doc.regions[0].kind, kSolidRegion);
+    f.doc.regions[0].gradientStart = PointF(12, 14);
+    f.doc.regions[0].gradientEnd = PointF(30, 36);
     Saved flat;
     ASSERT_TRUE(f.doc.StoreFile(flat.path()));
 
@@ -243,6 +247,7 @@ TEST(DocumentFile, SavingWhileZoomedWritesLevelZeroGeometry)
             p = PointF::fromQPointF(in.map(p.toQPointF()));
     for (int i = 0; i < f.doc.regionCount; ++i)
         f.doc.regions[size_t(i)].outline = in.map(f.doc.regions[size_t(i)].outline);
+    TransformPointPair(f.doc.regions[0].gradientStart, f.doc.regions[0].gradientEnd, in);
     const QRectF page = in.mapRect(QRectF(QPointF(f.doc.pageRect.left, f.doc.pageRect.top),
                                           QPointF(f.doc.pageRect.right, f.doc.pageRect.bottom)));
     f.doc.pageRect = {float(page.left()), float(page.top()), float(page.right()), float(page.bottom())};
@@ -272,6 +277,8 @@ TEST(DocumentFile, SavingWhileZoomedWritesLevelZeroGeometry)
         EXPECT_EQ(b->paths[i].width, a->paths[i].width);
     }
     EXPECT_NEAR(b->alignLines[0].y1, a->alignLines[0].y1, 0.6);
+    EXPECT_NEAR(b->regions[0].gradientStart.X, a->regions[0].gradientStart.X, 0.6);
+    EXPECT_NEAR(b->regions[0].gradientEnd.Y, a->regions[0].gradientEnd.Y, 0.6);
     EXPECT_NEAR(b->regions[4].imageBounds.X, a->regions[4].imageBounds.X, 1.0);
     EXPECT_NEAR(b->regions[4].imageBounds.Width, a->regions[4].imageBounds.Width, 1.0);
 }
