@@ -44,6 +44,20 @@ void takeUnion(const PairResult& r, TuXing& M, Contour& mc, std::vector<Contour>
     }
 }
 
+// Unites g with the running figure M (its contour mc); a failed pair keeps
+// g as it was, so nothing is lost.
+void uniteWithRunning(const TuXing& g, TuXing& M, Contour& mc, std::vector<Contour>& result,
+                      CombineContext& ctx)
+{
+    const PairResult r = UnionFigures(g, M, ctx);
+    if (r.failed)
+        result.push_back(g.contour);
+    else if (r.code == 1)
+        result.push_back(r.contours.front());
+    else
+        takeUnion(r, M, mc, result);
+}
+
 void unionStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Contour>& result,
                CombineContext& ctx)
 {
@@ -58,15 +72,7 @@ void unionStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Contou
                 appendDifference(result, r);
             continue;
         }
-        const PairResult r = UnionFigures(g, M, ctx);
-        if (r.failed) {
-            result.push_back(g.contour);
-            continue;
-        }
-        if (r.code == 1)
-            result.push_back(r.contours.front());
-        else
-            takeUnion(r, M, mc, result);
+        uniteWithRunning(g, M, mc, result, ctx);
     }
     result.push_back(mc);
 }
@@ -107,15 +113,7 @@ void subtractStep(const std::vector<TuXing>& G, const TuXing& N, std::vector<Con
     for (const TuXing& g : G) {
         if (g.contour.hole == 0)
             continue;
-        const PairResult r = UnionFigures(g, M, ctx);
-        if (r.failed) {
-            result.push_back(g.contour);
-            continue;
-        }
-        if (r.code == 1)
-            result.push_back(r.contours.front());
-        else
-            takeUnion(r, M, mc, result);
+        uniteWithRunning(g, M, mc, result, ctx);
     }
     FigureFromContour(mc, M);
     for (const TuXing& g : G) {
