@@ -267,6 +267,9 @@ void FrmMain::closeEvent(QCloseEvent* event)
     }
     BusyCursor busy;
     writeWindowSettings();
+    // With the documents gone the panels follow; then no window is left
+    // and the program ends.
+    m_ws.closePanels();
     for (const char* name : {"Shape.png", "Export.png", "New.png"})
         QFile::remove(m_ws.folders().images() + QLatin1String(name));
     event->accept();

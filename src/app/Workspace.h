@@ -47,6 +47,9 @@ public:
     // The main window; null until start-up has made it.
     FrmMain* main() { return m_main.get(); }
     FrmMain& createMain();
+    // The end of the program, once its documents are closed: the panels
+    // write their settings and close (none is made for this).
+    void closePanels();
 
     // The document every command and panel acts on; null when none is
     // open. A document that is destroyed stops being active by itself.
