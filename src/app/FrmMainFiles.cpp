@@ -75,13 +75,6 @@ qint16 FrmMain::nextDocId()
     return qint16(id);
 }
 
-void FrmMain::setDocumentEntriesEnabled(bool on)
-{
-    for (QAction* a : {m_menus->save, m_menus->saveAs, m_menus->import, m_menus->exportEntry,
-                       m_menus->print, m_menus->close})
-        a->setEnabled(on);
-}
-
 int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
 {
     QCoreApplication::processEvents();
@@ -125,12 +118,16 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
         if (ActiveDocFrm() == doc)
             m_info->setInfoZoom(text);
     });
+    connect(doc, &frmDocument::commandStateChanged, this, [this, doc] {
+        if (ActiveDocFrm() == doc)
+            updateCommandEnabling();
+    });
     connect(doc, &QObject::destroyed, this, [this] { followActiveDocument(ActiveDocFrm()); });
     m_area->setActiveSubWindow(window);
     ++m_docCount;
     m_lastMade = window;
-    setDocumentEntriesEnabled(true);
     followActiveDocument(doc);
+    updateCommandEnabling();
     return 1;
 }
 
@@ -156,7 +153,6 @@ void FrmMain::newDocument()
     panel.NewLayer();
     panel.EnableButtons(true);
     m_lastMade->document()->InitionalLayerSet();
-    m_toolbar->SetButtonEnable(3, true);
 }
 
 QString FrmMain::ShowFileDialog(bool save, const QString& filter)
@@ -267,13 +263,9 @@ void FrmMain::UnloadDocument(const QString& caption)
     if (m_docCount > 0)
         --m_docCount;
     const bool any = m_docCount > 0;
-    setDocumentEntriesEnabled(any);
-    for (QAction* a : {m_menus->zoomIn, m_menus->zoomOut, m_menus->backgroundColor})
-        a->setEnabled(any);
-    // The options bar's EnabledLineStyle takes the same state once the bar exists.
-    if (!any)
-        for (int i = 3; i <= 22; ++i)   // as at start: nothing for these buttons to act on
-            m_toolbar->SetButtonEnable(i, false);
+    // The options bar's EnabledLineStyle takes the state of the document
+    // entries once the bar exists.
+    updateCommandEnabling();
     // With the last one gone the layers panel shows no list.
     followActiveDocument(any ? ActiveDocFrm() : nullptr);
 }

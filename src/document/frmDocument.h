@@ -294,6 +294,10 @@ public:
 signals:
     // The zoom text changed (for the status bar).
     void zoomChanged(const QString& text);
+    // The selection, the history or the layers may have changed: whoever
+    // enables commands on the document looks again. Raised by every full
+    // redraw, the redraw after undo or redo and every change of selection.
+    void commandStateChanged();
 
 public:
     // ---- shape creation                             (document/shapes.cpp)

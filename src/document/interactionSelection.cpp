@@ -6,7 +6,6 @@
 #include "app/FrmMain.h"
 #include "app/FrmTool.h"
 #include "app/Workspace.h"
-#include "controls/Toolbars.h"
 #include "document/Canvas.h"
 #include "document/ToolCodes.h"
 #include "geometry/ModGeometry.h"
@@ -206,23 +205,11 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
 
 void frmDocument::refreshSelectionEnabling()
 {
-    const int selected = SeledRegions();
-    // The options bar's line style control follows `selected > 0` once the bar exists.
-    FrmMain* main = mainWindow();
-    if (!main)
-        return;
-    Toolbars* bar = main->ToolbarVs1();
-    int live = 0;
-    for (int i = 0; i < std::min<int>(regionCount, int(regions.size())); ++i)
-        live += regions[size_t(i)].deleted ? 0 : 1;
-    bar->SetButtonEnable(5, selected > 0);                         // Copy
-    for (int b = 8; b <= 10; ++b)                                  // Union, Intersect, Exclude
-        bar->SetButtonEnable(b, selected == 2);
-    for (int b = 12; b <= 17; ++b)                                 // alignment
-        bar->SetButtonEnable(b, selected >= 2);
-    for (int b = 19; b <= 22; ++b)                                 // stacking
-        bar->SetButtonEnable(b, selected > 0 && selected < live);
-    main->setHideBorderTick(GetHideBorder());
+    // The line style control of the options bar follows `SeledRegions() > 0`
+    // once the bar exists; the commands follow the signal.
+    emit commandStateChanged();
+    if (FrmMain* main = mainWindow())
+        main->setHideBorderTick(GetHideBorder());
 }
 
 // ---- drag

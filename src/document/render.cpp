@@ -59,6 +59,7 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
     if (!noScreenUpdate)
         showSurface();
     m_rebuildBrushes = false;
+    emit commandStateChanged();
 }
 
 void frmDocument::BlitBackBuffer()
@@ -146,4 +147,5 @@ void frmDocument::RedrawAfterHistory()
     }
     showSurface();
     QApplication::restoreOverrideCursor();
+    emit commandStateChanged();
 }

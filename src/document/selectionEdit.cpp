@@ -2,9 +2,7 @@
 // grouping and the stacking order.
 #include "document/frmDocument.h"
 
-#include "app/FrmMain.h"
 #include "app/Workspace.h"
-#include "controls/Toolbars.h"
 #include "geometry/ModGeometry.h"
 #include "layers/FrmLayer.h"
 #include "platform/Outline.h"
@@ -99,17 +97,7 @@ void frmDocument::DeleteIng()
     seledRegionList.clear();
     seledRegionCount = 0;
     RebuildSnapPoints();
-    RefreshAndDraw();
-    // Nothing is selected now: Copy, the combinations, the alignments and
-    // the stacking buttons have nothing to act on.
-    // The frame this document sits in; the workspace's main window when the
-    // document is not (yet) inside one.
-    FrmMain* main = qobject_cast<FrmMain*>(window());
-    if (!main)
-        main = m_ws.main();
-    if (main)
-        for (int button : {5, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22})
-            main->ToolbarVs1()->SetButtonEnable(button, false);
+    RefreshAndDraw();   // with nothing selected, the commands on a selection go grey
 }
 
 // Members are kept exactly groupCount long: nothing past the count can be
