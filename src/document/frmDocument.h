@@ -485,7 +485,14 @@ private:
     void cloneDrag(QPainter& s);
     void cloneCommit();
     void panFrame();
+    // The view moved by the drag of a pan, in whole pixels; a full redraw.
+    void endPan();
+    // The point zooms keep in place: the last press, or the centre of the
+    // view before any press.
+    QPointF zoomAnchor() const;
     bool m_guideDragging = false;               // the press took a guide
+    bool m_pressedOnce = false;                 // pressPoint holds a press
+    bool m_middlePan = false;                   // the middle button drags the view
     bool m_blockedCursor = false;               // "VISIBLE" is showing
     qint32 m_clonePicked = -1;                  // the segment a clone press started on
 };
