@@ -33,7 +33,7 @@ const QString kSaveFilter = QStringLiteral("Quillcraft source file (*.qcd)|*.qcd
 
 // The smallest drawing area a restored document window gets, in pixels:
 // room to see a small page and to grab the window.
-const QSize kSmallestRestored(160, 120);
+const QSize kSmallestRestored(240, 180);
 
 // The geometry a document window returns to from maximised: its document's
 // size (the page and some room) inside the frame, within the document area,

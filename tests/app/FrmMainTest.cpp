@@ -419,7 +419,9 @@ TEST(EnablingRules, MenuEntriesAndToolbarButtonsAgreeAfterEveryChange)
          {true, true, true, false}},
         {"a new, empty document", [&] { QTest::keyClick(first.surface(), Qt::Key_N, Qt::ControlModifier); },
          {false, false, false, false}},
-        {"back to the first", [&] { main.documentArea()->activatePreviousSubWindow(); }, {true, true, true, false}},
+        {"back to the first (Ctrl+Tab)", [&] {
+             QTest::keyClick(main.ActiveDocFrm()->surface(), Qt::Key_Tab, Qt::ControlModifier);
+         }, {true, true, true, false}},
     };
     for (const Step& step : steps) {
         step.act();
@@ -431,6 +433,7 @@ TEST(EnablingRules, MenuEntriesAndToolbarButtonsAgreeAfterEveryChange)
         }
     }
     EXPECT_EQ(main.DocmentCount(), 2);
+    EXPECT_EQ(main.ActiveDocFrm(), &first);
 }
 
 TEST(MenuCommands, WithoutADocumentCommandsHaveNoTarget)
@@ -545,6 +548,8 @@ TEST(MainWindow, GrabWithTwoDocuments)
     file->adjustSize();
     file->grab().save(out + QStringLiteral("/file-menu.png"));
     main.documentArea()->currentSubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    main.grab().save(out + QStringLiteral("/main-restored.png"));
     main.documentArea()->tileSubWindows();
     QCoreApplication::processEvents();
     main.grab().save(out + QStringLiteral("/main-tiled.png"));
