@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace docfile_test;
@@ -328,6 +331,34 @@ TEST(DocumentFile, ReadPageSizeReadsTheHeadOnly)
 }
 
 // A save that cannot be completed tells the user why and keeps the old file.
+// Loading for display rebuilds the snap points from the loaded segments:
+// those of what the document held before are gone.
+TEST(DocumentFile, LoadingRebuildsTheSnapPoints)
+{
+    DocFixture a;
+    fillEveryKind(a);
+    Saved s;
+    ASSERT_TRUE(a.doc.StoreFile(s.path()));
+
+    DocFixture b;
+    b.doc.SettingPlane(64, 48);
+    b.line({390, 290}, {391, 291});
+    b.doc.RebuildSnapPoints();
+    ASSERT_TRUE(b.doc.LoadFiles(s.path(), false));
+    auto points = [&b] {
+        std::vector<std::tuple<float, float, qint32>> out;
+        for (qint32 i = 0; i < b.doc.snapCount; ++i)
+            out.emplace_back(b.doc.snapPoints[size_t(i)].X, b.doc.snapPoints[size_t(i)].Y,
+                             b.doc.snapPoints[size_t(i)].layerId);
+        return out;
+    };
+    const auto loaded = points();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(), [](const auto& p) { return std::get<0>(p) >= 390; }), 0);
+    b.doc.RebuildSnapPoints();
+    EXPECT_EQ(loaded, points());
+}
+
 TEST(DocumentFile, FailedSaveKeepsTheOldFileAndSaysWhy)
 {
     DocFixture f;
