@@ -11,6 +11,7 @@ packages=(
     libgif-dev libtiff-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fontconfig
+    strace    # a test watches the order of a save's disk syncs and rename
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)

@@ -2,14 +2,19 @@
 #include "DocFileSupport.h"
 
 #include "files/DocumentFileFormat.h"
+#include "support/SquareRegion.h"
 #include "tools/ClsText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -357,6 +362,59 @@ TEST(DocumentFile, LoadingRebuildsTheSnapPoints)
     EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(), [](const auto& p) { return std::get<0>(p) >= 390; }), 0);
     b.doc.RebuildSnapPoints();
     EXPECT_EQ(loaded, points());
+}
+
+// A save forces the new file to disk before it takes the target's name, and
+// the folder, which holds the name, after: watched with strace on this very
+// test run again as a child that only saves.
+TEST(DocumentFile, SaveSyncsTheFileThenRenamesThenSyncsTheFolder)
+{
+    const QString childTarget = qEnvironmentVariable("QC_TRACED_SAVE");
+    if (!childTarget.isEmpty()) {
+        DocFixture f;
+        squareRegion(f.doc, 10, 10, 20);
+        EXPECT_TRUE(f.doc.StoreFile(childTarget));
+        return;
+    }
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    Saved s;
+    writeAll(s.path(), "the old file");
+    const QString log = s.dir.filePath(QStringLiteral("trace.log"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QC_TRACED_SAVE"), s.path());
+    child.setProcessEnvironment(env);
+    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"),
+                         QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"), QStringLiteral("-e"),
+                         QStringLiteral("signal=none"), QStringLiteral("-o"), log,
+                         QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=DocumentFile.SaveSyncsTheFileThenRenamesThenSyncsTheFolder")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    if (child.exitCode() != 0 && readAll(log).isEmpty())
+        GTEST_SKIP() << "strace cannot trace here: " << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    // The calls on the target's folder, in order, repeats taken as one:
+    // "file" (a file in it is synced), "rename" (something becomes the
+    // target), "folder" (the folder is synced).
+    const QByteArray folder = QFile::encodeName(s.dir.path());
+    std::vector<std::string> steps;
+    auto step = [&steps](const char* name) {
+        if (steps.empty() || steps.back() != name)
+            steps.emplace_back(name);
+    };
+    for (const QByteArray& line : readAll(log).split('\n')) {
+        if (line.contains("sync(") && line.contains("<" + folder + "/"))
+            step("file");
+        else if (line.contains("rename") && line.contains("\"" + QFile::encodeName(s.path()) + "\""))
+            step("rename");
+        else if (line.contains("sync(") && line.contains("<" + folder + ">"))
+            step("folder");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"file", "rename", "folder"}));
+    EXPECT_NE(readAll(s.path()), QByteArray("the old file"));
 }
 
 TEST(DocumentFile, FailedSaveKeepsTheOldFileAndSaysWhy)
