@@ -43,12 +43,9 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     ::testing::InitGoogleTest(&argc, argv);
-    // Ahead of the printer, so that the test is reported with the failure.
-    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    listeners.Append(new QtCheckListener);
-    if (printer)
-        listeners.Append(printer);
+    // After the printer: the ends of tests reach listeners in reverse order,
+    // so the test is printed with the failure this one adds.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QtCheckListener);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
