@@ -54,7 +54,10 @@ bench: build
 # with its libFuzzer runtime): the document reader, seeded with small saved
 # documents, and the settings store, seeded with a settings file; each runs
 # for FUZZ_SECONDS. Crashing inputs land in build-fuzz/.
-# (Leak reports are off: fontconfig keeps its caches until exit.)
+# (Leak reports are off for the document reader: fontconfig keeps its caches
+# until exit. The settings run keeps a small quarantine of freed memory: each
+# run rewrites the file, and the default quarantine alone grows past the
+# memory limit within the run time.)
 FUZZ_SECONDS ?= 600
 fuzz:
 	@./scripts/install-deps.sh fuzz
@@ -64,7 +67,7 @@ fuzz:
 	@./build-fuzz/make_seeds build-fuzz/seeds
 	cd build-fuzz && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./fuzz_docfile -max_total_time=$(FUZZ_SECONDS) \
 		-rss_limit_mb=2048 -max_len=65536 -artifact_prefix=./ corpus seeds ../tests/fixtures/docfile
-	cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 ./fuzz_settings -max_total_time=$(FUZZ_SECONDS) \
+	cd build-fuzz && ASAN_OPTIONS=quarantine_size_mb=16 ./fuzz_settings -max_total_time=$(FUZZ_SECONDS) \
 		-rss_limit_mb=2048 -max_len=4096 -artifact_prefix=./settings- corpus-settings ../fuzz/settings_seeds
 
 clean:
