@@ -56,8 +56,8 @@ bench: build
 # for FUZZ_SECONDS. Crashing inputs land in build-fuzz/.
 # (Leak reports are off for the document reader: fontconfig keeps its caches
 # until exit. The settings run keeps a small quarantine of freed memory: each
-# run rewrites the file, and the default quarantine alone grows past the
-# memory limit within the run time.)
+# run rewrites the file, and with the default quarantine the process grew by
+# some 8 MB a second, towards the memory limit.)
 FUZZ_SECONDS ?= 600
 fuzz:
 	@./scripts/install-deps.sh fuzz
