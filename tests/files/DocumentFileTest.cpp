@@ -385,6 +385,10 @@ TEST(DocumentFile, SaveSyncsTheFileThenRenamesThenSyncsTheFolder)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QC_TRACED_SAVE"), s.path());
+    // The sanitizer build's leak check cannot run under a tracer; the child
+    // only saves; every other test has its leaks checked.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
+                                                  + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(env);
     child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"),
                          QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"), QStringLiteral("-e"),
