@@ -119,3 +119,92 @@ inline Verdict check(const std::vector<std::vector<BLine>>& a, const std::vector
 }
 
 } // namespace regioncheck
+
+namespace regioncheck {
+
+// The number of places where two result contours cross, or one crosses
+// itself: each contour is flattened finely and every two chords are tested
+// for a crossing inside both (contours that only touch at a point meet at a
+// chord's end, which does not count).
+inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 32)
+{
+    std::vector<Polyline> lines;
+    for (const Contour& c : contours)
+        lines.push_back(flatten(segmentsOf(c), perSegment));
+    int count = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i; j < lines.size(); ++j) {
+            const Polyline &p = lines[i], &q = lines[j];
+            for (size_t a = 0; a < p.size(); ++a) {
+                for (size_t b = (i == j ? a + 2 : 0); b < q.size(); ++b) {
+                    if (i == j && (b + 1) % q.size() == a)
+                        continue;  // neighbours share a sample
+                    const PointF p0 = p[a], p1 = p[(a + 1) % p.size()], q0 = q[b], q1 = q[(b + 1) % q.size()];
+                    const double rx = double(p1.X) - p0.X, ry = double(p1.Y) - p0.Y;
+                    const double wx = double(q1.X) - q0.X, wy = double(q1.Y) - q0.Y;
+                    const double den = rx * wy - ry * wx;
+                    if (den == 0)
+                        continue;
+                    const double dx = double(q0.X) - p0.X, dy = double(q0.Y) - p0.Y;
+                    const double s = (dx * wy - dy * wx) / den, u = (dx * ry - dy * rx) / den;
+                    constexpr double e = 1e-6;
+                    count += s > e && s < 1 - e && u > e && u < 1 - e;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace regioncheck
+
+namespace regioncheck {
+
+// The filled area of contours read with the even-odd rule, exactly for the
+// curves: each contour's signed area by Green's formula (three Gauss points
+// integrate its degree-5 integrand exactly), nested contours counting with
+// alternating signs. Nesting is told by one anchor of each contour, so the
+// contours must not cross.
+inline double filledArea(const std::vector<Contour>& contours)
+{
+    static const double t[3] = {0.5 - std::sqrt(0.15), 0.5, 0.5 + std::sqrt(0.15)};
+    static const double w[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    std::vector<Polyline> flat;
+    for (const Contour& c : contours)
+        flat.push_back(flatten(segmentsOf(c), 16));
+    double total = 0;
+    for (size_t i = 0; i < contours.size(); ++i) {
+        double a = 0;
+        for (const BLine& s : segmentsOf(contours[i])) {
+            const double x[4] = {s.p0.X, s.p1.X, s.p2.X, s.p3.X}, y[4] = {s.p0.Y, s.p1.Y, s.p2.Y, s.p3.Y};
+            for (int k = 0; k < 3; ++k) {
+                const double u = 1 - t[k], v = t[k];
+                const double bx = u * u * u * x[0] + 3 * u * u * v * x[1] + 3 * u * v * v * x[2] + v * v * v * x[3];
+                const double by = u * u * u * y[0] + 3 * u * u * v * y[1] + 3 * u * v * v * y[2] + v * v * v * y[3];
+                const double dx = 3 * (u * u * (x[1] - x[0]) + 2 * u * v * (x[2] - x[1]) + v * v * (x[3] - x[2]));
+                const double dy = 3 * (u * u * (y[1] - y[0]) + 2 * u * v * (y[2] - y[1]) + v * v * (y[3] - y[2]));
+                a += w[k] * (bx * dy - by * dx) / 2;
+            }
+        }
+        // Depth: how many other contours hold this one's first anchor.
+        int depth = 0;
+        const PointF p = contours[i].nodes.front().anchor;
+        for (size_t j = 0; j < flat.size(); ++j) {
+            if (j == i)
+                continue;
+            bool in = false;
+            const Polyline& l = flat[j];
+            for (size_t k = 0; k < l.size(); ++k) {
+                const PointF a0 = l[k], b0 = l[(k + 1) % l.size()];
+                if ((a0.Y <= p.Y) != (b0.Y <= p.Y)
+                    && p.X < a0.X + (double(p.Y) - a0.Y) * (double(b0.X) - a0.X) / (double(b0.Y) - a0.Y))
+                    in = !in;
+            }
+            depth += in;
+        }
+        total += (depth % 2 == 0 ? 1 : -1) * std::fabs(a);
+    }
+    return total;
+}
+
+} // namespace regioncheck

@@ -1,0 +1,109 @@
+#pragma once
+// Two shapes, each the even-odd fill of its closed loops, combined through
+// the arrangement of all their segments:
+//
+// 1. Every segment is cut where it turns in x or y, so that each piece is
+//    monotone (its box is that of its ends, and a piece cannot cross itself).
+// 2. Every two pieces whose boxes meet are searched for crossings (refined on
+//    the curves in 64-bit), for ends of one lying on the other, and for
+//    stretches where they run together. Pieces of the same shape are searched
+//    too: a figure's own crossings are resolved like any other.
+// 3. Points closer than a tolerance relative to the figures' size are one
+//    vertex; the pieces are cut at their vertices into edges, and edges that
+//    join the same vertices along the same curve are one edge.
+// 4. Round each vertex the edges are ordered by direction; which side of
+//    each edge lies inside each shape is carried from edge to edge across the
+//    vertices, starting from one ray test per connected part.
+// 5. The edges with the result inside on one side only are kept, directed
+//    with the inside on their left, and linked into contours by taking at
+//    each vertex the first kept edge clockwise from the one arriving: the
+//    contours bound the result's faces and never cross.
+// 6. Consecutive edges that come from one input segment are joined again into
+//    the piece of that segment they span, so a result's segments are pieces
+//    of the input's (no control point overshoots the curve it comes from).
+
+#include "geometry/CombineCurves.h"
+#include "geometry/ModCombinFun.h"
+
+#include <vector>
+
+namespace combine {
+
+enum class SetOp { Union, Intersect, Subtract };
+
+using Loop = std::vector<BLine>;
+
+class Arrangement {
+public:
+    // Loops that do not close are left out; a gap between two segments of a
+    // loop is bridged by a straight segment. Coordinates must be finite.
+    Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b);
+
+    // The contours of the result, read with the even-odd rule.
+    std::vector<Contour> result(SetOp op);
+
+    double tolerance() const { return m_tol; }
+
+private:
+    struct Split {
+        double t;
+        int vertex;
+    };
+    struct Piece {
+        Cubic c;
+        int shape;      // 0 the first shape, 1 the second
+        int source;     // the input segment it is a piece of
+        double s0, s1;  // its range on that segment
+        std::vector<Split> splits;
+    };
+    struct Edge {
+        int piece;
+        double t0, t1;  // range on the piece
+        int v0, v1;     // vertices (merged) at its ends
+        Cubic c;        // from v0 to v1, ends on the vertices
+    };
+    struct Group {
+        int rep;  // the edge that stands for all of the group's
+        int v0, v1;
+        bool togA = false, togB = false;  // crossing it changes A's / B's side
+        bool known = false;
+        bool leftA = false, leftB = false;  // its left side lies inside A / B
+        bool kept = false, forward = true;
+        int at0 = 0, at1 = 0;  // positions of its ends round v0 and v1
+    };
+    struct End {
+        int group;
+        bool atStart;
+        double angle, curvature;
+    };
+
+    // Building (CombineArrangement.cpp).
+    void addLoops(const std::vector<Loop>& loops, int shape);
+    void addSource(const Cubic& c, int shape, int v0, int v1);
+    int addPoint(P2 p);
+    void findMeetings();
+    void meetPair(int i, int j);
+    void mergeVertices();
+    void buildEdges();
+    void groupEdges();
+
+    // Sides, selection and contours (CombineArrangementFaces.cpp).
+    void orderEnds();
+    void classify();
+    void seed(int g);
+    void spread(int v, std::vector<int>& queue);
+    std::vector<Contour> link(SetOp op);
+    Contour contourOf(const std::vector<std::pair<int, bool>>& walk) const;
+
+    double m_tol = 0;
+    std::vector<Cubic> m_sources;
+    std::vector<Piece> m_pieces;
+    std::vector<P2> m_points;  // every vertex as found, before merging
+    std::vector<int> m_root;   // its merged vertex (a number in m_points)
+    std::vector<Edge> m_edges;
+    std::vector<int> m_groupOf;
+    std::vector<Group> m_groups;
+    std::vector<std::vector<End>> m_ends;  // round each merged vertex, counter-clockwise
+};
+
+} // namespace combine

@@ -1,0 +1,200 @@
+// Shapes a user draws that combine only when the engine takes them as
+// what they are: the even-odd fill of all their loops, to any depth of
+// nesting; outlines that coincide along curves or along slanted edges; thin
+// strips and wedges; figures that cross themselves; nodes a rounding apart.
+// For every case and every operation: the combination succeeds, every grid
+// point off the inputs' boundaries is inside the result exactly when the set
+// operation says so, and no result contour crosses another or itself.
+
+#include "geometry/CombineRegions.h"
+#include "RegionCheck.h"
+#include "support/RegionShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace regionshapes;
+
+struct Case {
+    const char* what;
+    Region a, b;
+    double lo, hi;  // the square the grid covers
+};
+
+RegionLoop circle(double r) { return arcCircle(0, 0, r); }
+
+// A bow-tie: two triangles meeting where its edges cross at (20, 20).
+const RegionLoop kBowTie = polygon({{0, 0}, {40, 40}, {40, 0}, {0, 40}});
+
+// A figure eight of two curved segments crossing each other at the origin.
+RegionLoop figureEight()
+{
+    BLine a, b;
+    a.p0 = {-30, 0};
+    a.p1 = {-30, 40};
+    a.p2 = {30, -40};
+    a.p3 = {30, 0};
+    b.p0 = {30, 0};
+    b.p1 = {30, 40};
+    b.p2 = {-30, -40};
+    b.p3 = {-30, 0};
+    return {a, b};
+}
+
+// One curved segment that loops over itself (a pencil stroke crossing its
+// own track), closed by a straight line.
+RegionLoop pencilLoop()
+{
+    BLine c;
+    c.p0 = {0, 0};
+    c.p1 = {60, 40};
+    c.p2 = {-20, 40};
+    c.p3 = {40, 0};
+    return {c, straight({40, 0}, {0, 0})};
+}
+
+// Two squares side by side sharing the side x = 20, turned by `degrees`
+// round the middle of that side: the shared side is slanted.
+Case turnedSquares(const char* what, double degrees)
+{
+    return {what, {rotated(box(0, 0, 20, 20), 20, 10, degrees)}, {rotated(box(20, 0, 40, 20), 20, 10, degrees)}, -10, 50};
+}
+
+// A box whose corners lie one float step off another's.
+RegionLoop nearBox()
+{
+    const float up = std::nextafter(20.0f, 30.0f), down = std::nextafter(0.0f, -1.0f);
+    return polygon({{up, down}, {40, 0}, {40, 20}, {std::nextafter(20.0f, 0.0f), 20}});
+}
+
+// The lower half of circle(30): its two lower arcs and the diameter.
+RegionLoop lowerHalfDisc()
+{
+    const RegionLoop c = circle(30);
+    return {c[2], c[3], straight(c[3].p3, c[2].p0)};
+}
+
+const Case kCases[] = {
+    // Islands in holes.
+    {"ring with a dot in its hole, a bar across", {circle(40), circle(25), circle(10)}, {box(-50, -5, 50, 5)}, -60, 60},
+    {"ring with a dot in its hole, a bar far away", {circle(40), circle(25), circle(10)}, {box(45, 30, 55, 50)}, -60, 60},
+    {"ring with a dot in its hole, a bar on the dot", {circle(40), circle(25), circle(10)}, {box(-8, -3, 8, 3)}, -60, 60},
+    {"a bar, then a ring with a dot", {box(-50, -5, 50, 5)}, {circle(40), circle(25), circle(10)}, -60, 60},
+    {"five nested loops and a half plane", {circle(45), circle(35), circle(25), circle(15), circle(5)},
+     {box(0, -50, 50, 50)}, -60, 60},
+    {"nested loops in both", {circle(40), circle(20), circle(8)}, {arcCircle(10, 0, 30), arcCircle(10, 0, 15)}, -60, 60},
+    // Coincident curved outlines.
+    {"a disc filling a ring's hole", {circle(40), circle(20)}, {circle(20)}, -50, 50},
+    {"a disc filling a ring's hole, walked the other way", {circle(40), circle(20)}, {reversed(circle(20))}, -50, 50},
+    {"a disc filling a ring's hole, another start", {circle(40), circle(20)}, {arcCircle(0, 0, 20, 4, M_PI / 2)}, -50, 50},
+    {"the same circle twice", {circle(30)}, {reversed(arcCircle(0, 0, 30, 4, M_PI))}, -40, 40},
+    // Shared slanted edges.
+    turnedSquares("squares sharing a side, turned 5 degrees", 5),
+    turnedSquares("squares sharing a side, turned 15 degrees", 15),
+    turnedSquares("squares sharing a side, turned 30 degrees", 30),
+    turnedSquares("squares sharing a side, turned 45 degrees", 45),
+    {"a square and a slanted box sharing part of a side", {rotated(box(0, 0, 20, 20), 20, 10, 30)},
+     {rotated(box(20, 5, 40, 15), 20, 10, 30)}, -10, 50},
+    // Thin features.
+    {"a strip 0.1 wide across an edge", {box(0, 0, 40, 40)}, {box(-10, 20, 20, 20.1f)}, -15, 45},
+    {"a strip 0.001 wide across an edge", {box(0, 0, 40, 40)}, {box(-10, 20, 20, 20.001f)}, -15, 45},
+    {"a narrow wedge through a box", {box(20, -20, 40, 20)}, {polygon({{0, 0}, {60, 0.05f}, {60, -0.05f}})}, -5, 65},
+    // Figures that cross themselves.
+    {"a bow-tie and a box", {kBowTie}, {box(10, 5, 30, 30)}, -5, 45},
+    {"a box and a bow-tie", {box(10, 5, 30, 30)}, {kBowTie}, -5, 45},
+    {"a curved figure eight and a bar", {figureEight()}, {box(-40, -3, 10, 3)}, -45, 45},
+    {"a pencil loop and a box", {pencilLoop()}, {box(10, 5, 30, 40)}, -10, 50},
+    // Nodes a rounding apart.
+    {"corners one float step off the other's", {box(0, 0, 20, 20)}, {nearBox()}, -5, 45},
+    // Partly shared pieces.
+    {"a circle and the half disc on its diameter", {circle(30)}, {lowerHalfDisc()}, -40, 40},
+};
+
+double gridBand(const Case& c) { return (c.hi - c.lo) / 150; }
+
+} // namespace
+
+TEST(CombineShapeClasses, EveryOperationGivesTheShapeWithoutCrossingContours)
+{
+    for (const Case& c : kCases) {
+        for (const int op : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", op " << op);
+            const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
+            const RegionResult r = combineRegions(c.a, c.b, rop);
+            ASSERT_TRUE(r.ok);
+            for (const Contour& k : r.contours)
+                EXPECT_GE(k.nodeCount(), 1);
+            const regioncheck::Verdict v = regioncheck::check(c.a, c.b, r.contours, op, c.lo, c.hi, 151, gridBand(c));
+            EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol << "; area "
+                                       << v.resultArea << ", expected " << v.expectedArea;
+            EXPECT_EQ(regioncheck::crossingCount(r.contours), 0);
+        }
+    }
+}
+
+// Areas too thin for a grid, against their exact values: the strip's part
+// inside the box is 20 long, outside 10.
+TEST(CombineShapeClasses, ThinStripsKeepTheirExactArea)
+{
+    for (const float w : {0.1f, 0.01f, 0.001f}) {
+        SCOPED_TRACE(::testing::Message() << "width " << w);
+        const Region a = {box(0, 0, 40, 40)}, b = {box(-10, 20, 20, 20 + w)};
+        const double width = double(20 + w) - 20;
+        const double tol = 1e-9 * 1600;
+        EXPECT_NEAR(regioncheck::filledArea(combineRegions(a, b, RegionOp::Union).contours), 1600 + 10 * width, tol);
+        EXPECT_NEAR(regioncheck::filledArea(combineRegions(a, b, RegionOp::Intersect).contours), 20 * width, tol);
+        EXPECT_NEAR(regioncheck::filledArea(combineRegions(a, b, RegionOp::Exclude).contours), 1600 - 20 * width, tol);
+    }
+}
+
+// What coincides leaves nothing behind: no sliver, no contour of no area.
+TEST(CombineShapeClasses, CoincidentOutlinesLeaveNoSlivers)
+{
+    const Region ring = {circle(40), circle(20)}, disc = {arcCircle(0, 0, 20, 4, M_PI / 2)};
+    EXPECT_TRUE(combineRegions(ring, disc, RegionOp::Intersect).contours.empty());
+    EXPECT_EQ(combineRegions(ring, disc, RegionOp::Union).contours.size(), 1u);
+    EXPECT_EQ(combineRegions(ring, disc, RegionOp::Exclude).contours.size(), 2u);
+    for (const double degrees : {5.0, 15.0, 30.0, 45.0}) {
+        const Case c = turnedSquares("", degrees);
+        EXPECT_TRUE(combineRegions(c.a, c.b, RegionOp::Intersect).contours.empty()) << degrees;
+        EXPECT_EQ(combineRegions(c.a, c.b, RegionOp::Union).contours.size(), 1u) << degrees;
+    }
+}
+
+// Straight edges meet exactly where their lines do; a crossing of curves is
+// on both curves to far below the figures' rounding.
+TEST(CombineShapeClasses, CrossingsAreExact)
+{
+    const RegionResult r = combineRegions({box(0, 0, 20, 50)}, {box(10, 25, 40, 40)}, RegionOp::Union);
+    bool found = false;
+    for (const Contour& c : r.contours)
+        for (const BNode& n : c.nodes)
+            found = found || (n.anchor == PointF(20, 25));
+    EXPECT_TRUE(found);
+}
+
+// Large figures are combined whatever their segment counts add up to.
+TEST(CombineShapeClasses, TwoFiguresOfTwoThousandSegmentsCombine)
+{
+    const Region a = {arcCircle(0, 0, 100, 2000)}, b = {arcCircle(30, 10, 100, 2000)};
+    for (const int op : {1, 2, 3}) {
+        const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
+        const RegionResult r = combineRegions(a, b, rop);
+        ASSERT_TRUE(r.ok) << op;
+        const regioncheck::Verdict v = regioncheck::check(a, b, r.contours, op, -110, 140, 101, 1);
+        EXPECT_EQ(v.mismatches, 0) << "op " << op;
+    }
+}
+
+// Only input that truly cannot be combined is refused.
+TEST(CombineShapeClasses, NonFiniteCoordinatesAreRefused)
+{
+    RegionLoop bad = box(0, 0, 10, 10);
+    bad[1].p1.X = std::nanf("");
+    const RegionResult r = combineRegions({bad}, {box(5, 5, 15, 15)}, RegionOp::Union);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.contours.empty());
+}
