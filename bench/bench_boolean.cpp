@@ -16,23 +16,7 @@
 
 namespace {
 
-// n arcs round (cx, cy), each a cubic with the usual tangent handles.
-RegionLoop arcCircle(double cx, double cy, double r, int n)
-{
-    RegionLoop loop;
-    const double d = 2 * M_PI / n, k = 4.0 / 3.0 * std::tan(d / 4) * r;
-    auto at = [&](double a) { return PointF(float(cx + r * std::cos(a)), float(cy + r * std::sin(a))); };
-    for (int i = 0; i < n; ++i) {
-        const double a0 = i * d, a1 = (i + 1) * d;
-        BLine s;
-        s.p0 = at(a0);
-        s.p1 = PointF(float(cx + r * std::cos(a0) - k * std::sin(a0)), float(cy + r * std::sin(a0) + k * std::cos(a0)));
-        s.p2 = PointF(float(cx + r * std::cos(a1) + k * std::sin(a1)), float(cy + r * std::sin(a1) - k * std::cos(a1)));
-        s.p3 = i + 1 == n ? loop.front().p0 : at(a1);
-        loop.push_back(s);
-    }
-    return loop;
-}
+using regionshapes::arcCircle;
 
 void run(benchmark::State& state, const Region& a, const Region& b, RegionOp op)
 {

@@ -184,13 +184,22 @@ void Arrangement::meetPair(int i, int j)
     std::vector<std::pair<double, double>> matches;
     const Box boxP = P.c.box(), boxQ = Q.c.box();
     auto near = [this](const Box& b, P2 p) { return b.meets({p.x, p.y, p.x, p.y}, m_tol); };
+    // An end of one piece on the other: where it lies on it, if it does. A
+    // shared end lies at the other's end (pieces that follow each other).
+    auto endOn = [&](const Piece& end, int e, const Piece& other, const Box& box) {
+        const int v = end.splits[size_t(e)].vertex;
+        if (v == other.splits[0].vertex || v == other.splits[1].vertex)
+            return Nearest{v == other.splits[0].vertex ? 0.0 : 1.0, 0.0};
+        const P2 p = end.c.p[e * 3];
+        return near(box, p) ? nearestOn(other.c, p) : Nearest{0, 2 * m_tol};
+    };
     for (int e = 0; e < 2; ++e) {
-        const Nearest onQ = near(boxQ, P.c.p[e * 3]) ? nearestOn(Q.c, P.c.p[e * 3]) : Nearest{0, 2 * m_tol};
+        const Nearest onQ = endOn(P, e, Q, boxQ);
         if (onQ.distance <= m_tol) {
             Q.splits.push_back({onQ.t, P.splits[size_t(e)].vertex});
             matches.emplace_back(double(e), onQ.t);
         }
-        const Nearest onP = near(boxP, Q.c.p[e * 3]) ? nearestOn(P.c, Q.c.p[e * 3]) : Nearest{0, 2 * m_tol};
+        const Nearest onP = endOn(Q, e, P, boxP);
         if (onP.distance <= m_tol) {
             P.splits.push_back({onP.t, Q.splits[size_t(e)].vertex});
             matches.emplace_back(onP.t, double(e));
@@ -211,6 +220,12 @@ void Arrangement::meetPair(int i, int j)
                 return;
         }
     }
+    // Pieces that follow each other meet elsewhere only where their boxes
+    // (each with the shared point at a corner) overlap in an area.
+    const bool follow = P.splits[1].vertex == Q.splits[0].vertex || Q.splits[1].vertex == P.splits[0].vertex;
+    if (follow && (std::min(boxP.x1, boxQ.x1) - std::max(boxP.x0, boxQ.x0) <= m_tol
+                   || std::min(boxP.y1, boxQ.y1) - std::max(boxP.y0, boxQ.y0) <= m_tol))
+        return;
     std::vector<Meet> meets;
     crossingsOf(P.c, Q.c, m_tol, meets);
     for (const Meet& m : meets) {

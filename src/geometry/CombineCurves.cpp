@@ -36,7 +36,7 @@ P2 secondDerivative(const Cubic& c, double t)
     return (6 * (1 - t)) * a + (6 * t) * b;
 }
 
-double diagonal(const Box& b) { return std::hypot(b.x1 - b.x0, b.y1 - b.y0); }
+double diagonal(const Box& b) { return length({b.x1 - b.x0, b.y1 - b.y0}); }
 
 } // namespace
 
@@ -203,6 +203,26 @@ struct Candidate {
     bool inside;
 };
 
+// Whether y lies wholly beside the band round x's chord that holds x (the
+// controls' distances from the chord line): then the two cannot meet.
+bool besideBand(const Cubic& x, const Cubic& y, double tol)
+{
+    const P2 d = x.p[3] - x.p[0];
+    const double len = length(d);
+    if (len == 0)
+        return false;
+    const P2 n = {-d.y / len, d.x / len};
+    const double d1 = dot(x.p[1] - x.p[0], n), d2 = dot(x.p[2] - x.p[0], n);
+    const double lo = std::min({0.0, d1, d2}) - tol, hi = std::max({0.0, d1, d2}) + tol;
+    bool below = true, above = true;
+    for (const P2& p : y.p) {
+        const double e = dot(p - x.p[0], n);
+        below = below && e < lo;
+        above = above && e > hi;
+    }
+    return below || above;
+}
+
 struct Search {
     double tol, flatTol;
     size_t limit;
@@ -214,7 +234,8 @@ struct Search {
 
     void run(const Cubic& x, double x0, double x1, const Cubic& y, double y0, double y1, int depth)
     {
-        if (++visited > kBudget || found.size() >= 4 * limit || !x.box().meets(y.box(), tol))
+        if (++visited > kBudget || found.size() >= 4 * limit || !x.box().meets(y.box(), tol)
+            || besideBand(x, y, tol) || besideBand(y, x, tol))
             return;
         const double fx = x.flatness(), fy = y.flatness();
         if (fx <= flatTol && fy <= flatTol) {

@@ -21,7 +21,7 @@ inline P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
 inline P2 operator*(double k, P2 a) { return {k * a.x, k * a.y}; }
 inline double dot(P2 a, P2 b) { return a.x * b.x + a.y * b.y; }
 inline double cross(P2 a, P2 b) { return a.x * b.y - a.y * b.x; }
-inline double length(P2 a) { return std::hypot(a.x, a.y); }
+inline double length(P2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline P2 lerp(P2 a, P2 b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 inline P2 fromF(PointF p) { return {double(p.X), double(p.Y)}; }
 inline PointF toF(P2 p) { return PointF(float(p.x), float(p.y)); }
