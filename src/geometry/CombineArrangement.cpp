@@ -55,6 +55,7 @@ Arrangement::Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b)
     addLoops(b, 1);
     findMeetings();
     mergeVertices();
+    snapVertices();
     buildEdges();
     groupEdges();
 }
@@ -121,56 +122,90 @@ void Arrangement::addSource(const Cubic& c, int shape, int v0, int v1)
     }
 }
 
-void Arrangement::findMeetings()
+void Arrangement::buildGrid()
 {
-    const int n = int(m_pieces.size());
-    if (n < 2)
-        return;
     // A grid of cells over every piece: two pieces are searched only when
     // their boxes share a cell, so the work follows the pieces near one
     // another, not the product of the counts.
-    std::vector<Box> boxes(static_cast<size_t>(n));
-    Box all = m_pieces.front().c.box();
+    Grid& g = m_grid;
+    const int n = int(m_pieces.size());
+    g.boxes.resize(size_t(n));
+    g.all = m_pieces.front().c.box();
     for (int i = 0; i < n; ++i) {
         const Box b = m_pieces[size_t(i)].c.box();
-        boxes[size_t(i)] = {b.x0 - m_tol, b.y0 - m_tol, b.x1 + m_tol, b.y1 + m_tol};
-        all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        g.boxes[size_t(i)] = {b.x0 - m_tol, b.y0 - m_tol, b.x1 + m_tol, b.y1 + m_tol};
+        g.all = {std::min(g.all.x0, b.x0), std::min(g.all.y0, b.y0), std::max(g.all.x1, b.x1),
+                 std::max(g.all.y1, b.y1)};
     }
-    const int side = std::clamp(int(std::sqrt(double(n))), 1, 512);
-    const double sx = all.x1 > all.x0 ? side / (all.x1 - all.x0) : 0;
-    const double sy = all.y1 > all.y0 ? side / (all.y1 - all.y0) : 0;
-    auto cell = [side](double v) { return std::clamp(int(v), 0, side - 1); };
-    struct Range {
-        int c0, c1, r0, r1;
-    };
-    std::vector<Range> range(static_cast<size_t>(n));
-    std::vector<int> start(size_t(side * side) + 1, 0);
+    g.side = std::clamp(int(std::sqrt(double(n))), 1, 512);
+    g.sx = g.all.x1 > g.all.x0 ? g.side / (g.all.x1 - g.all.x0) : 0;
+    g.sy = g.all.y1 > g.all.y0 ? g.side / (g.all.y1 - g.all.y0) : 0;
+    g.range.resize(size_t(n));
+    g.start.assign(size_t(g.side * g.side) + 1, 0);
     for (int i = 0; i < n; ++i) {
-        const Box& b = boxes[size_t(i)];
-        Range& r = range[size_t(i)];
-        r = {cell((b.x0 - all.x0) * sx), cell((b.x1 - all.x0) * sx), cell((b.y0 - all.y0) * sy),
-             cell((b.y1 - all.y0) * sy)};
+        const Box& b = g.boxes[size_t(i)];
+        Grid::Range& r = g.range[size_t(i)];
+        r = {g.column(b.x0), g.column(b.x1), g.row(b.y0), g.row(b.y1)};
         for (int y = r.r0; y <= r.r1; ++y)
             for (int x = r.c0; x <= r.c1; ++x)
-                ++start[size_t(y * side + x) + 1];
+                ++g.start[size_t(y * g.side + x) + 1];
     }
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> members(size_t(start.back())), fill(start.begin(), start.end() - 1);
+    std::partial_sum(g.start.begin(), g.start.end(), g.start.begin());
+    g.members.resize(size_t(g.start.back()));
+    std::vector<int> fill(g.start.begin(), g.start.end() - 1);
     for (int i = 0; i < n; ++i)
-        for (int y = range[size_t(i)].r0; y <= range[size_t(i)].r1; ++y)
-            for (int x = range[size_t(i)].c0; x <= range[size_t(i)].c1; ++x)
-                members[size_t(fill[size_t(y * side + x)]++)] = i;
-    for (int c = 0; c < side * side; ++c) {
-        for (int a = start[size_t(c)]; a < start[size_t(c) + 1]; ++a) {
-            for (int b = a + 1; b < start[size_t(c) + 1]; ++b) {
-                const int i = members[size_t(a)], j = members[size_t(b)];
-                const Range &ri = range[size_t(i)], &rj = range[size_t(j)];
+        for (int y = g.range[size_t(i)].r0; y <= g.range[size_t(i)].r1; ++y)
+            for (int x = g.range[size_t(i)].c0; x <= g.range[size_t(i)].c1; ++x)
+                g.members[size_t(fill[size_t(y * g.side + x)]++)] = i;
+}
+
+void Arrangement::findMeetings()
+{
+    if (m_pieces.size() < 2)
+        return;
+    buildGrid();
+    const Grid& g = m_grid;
+    for (int c = 0; c < g.side * g.side; ++c) {
+        for (int a = g.start[size_t(c)]; a < g.start[size_t(c) + 1]; ++a) {
+            for (int b = a + 1; b < g.start[size_t(c) + 1]; ++b) {
+                const int i = g.members[size_t(a)], j = g.members[size_t(b)];
+                const Grid::Range &ri = g.range[size_t(i)], &rj = g.range[size_t(j)];
                 // Each pair once: in the first cell the two ranges share.
-                if (std::max(ri.r0, rj.r0) * side + std::max(ri.c0, rj.c0) != c)
+                if (std::max(ri.r0, rj.r0) * g.side + std::max(ri.c0, rj.c0) != c)
                     continue;
-                if (boxes[size_t(i)].meets(boxes[size_t(j)], 0))
+                if (g.boxes[size_t(i)].meets(g.boxes[size_t(j)], 0))
                     meetPair(i, j);
             }
+        }
+    }
+}
+
+// A vertex where two curves cross may lie on a third (outlines that run
+// together, one crossed by another): the third is cut there too, or the
+// two that run together would be cut at two points a rounding apart and
+// no longer be one edge between them.
+void Arrangement::snapVertices()
+{
+    if (m_pieces.size() < 2)
+        return;
+    const Grid& g = m_grid;
+    for (size_t v = 0; v < m_points.size(); ++v) {
+        if (m_root[v] != int(v))
+            continue;
+        const P2 p = m_points[v];
+        const int c = g.row(p.y) * g.side + g.column(p.x);
+        for (int k = g.start[size_t(c)]; k < g.start[size_t(c) + 1]; ++k) {
+            Piece& P = m_pieces[size_t(g.members[size_t(k)])];
+            if (!g.boxes[size_t(g.members[size_t(k)])].meets({p.x, p.y, p.x, p.y}, 0))
+                continue;
+            bool has = false;
+            for (const Split& s : P.splits)
+                has = has || m_root[size_t(s.vertex)] == int(v);
+            if (has)
+                continue;
+            const Nearest n = nearestOn(P.c, p);
+            if (n.distance <= m_tol)
+                P.splits.push_back({n.t, int(v)});
         }
     }
 }

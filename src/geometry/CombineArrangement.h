@@ -25,6 +25,7 @@
 #include "geometry/CombineCurves.h"
 #include "geometry/ModCombinFun.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace combine {
@@ -76,14 +77,30 @@ private:
         bool atStart;
         double angle, curvature;
     };
+    // The pieces by cells of a grid over all of them.
+    struct Grid {
+        struct Range {
+            int c0, c1, r0, r1;
+        };
+        Box all{};
+        int side = 1;
+        double sx = 0, sy = 0;
+        std::vector<Box> boxes;  // each piece's, widened by the tolerance
+        std::vector<Range> range;
+        std::vector<int> start, members;  // the pieces of cell i: members[start[i] .. start[i + 1])
+        int column(double x) const { return std::clamp(int((x - all.x0) * sx), 0, side - 1); }
+        int row(double y) const { return std::clamp(int((y - all.y0) * sy), 0, side - 1); }
+    };
 
     // Building (CombineArrangement.cpp).
     void addLoops(const std::vector<Loop>& loops, int shape);
     void addSource(const Cubic& c, int shape, int v0, int v1);
     int addPoint(P2 p);
+    void buildGrid();
     void findMeetings();
     void meetPair(int i, int j);
     void mergeVertices();
+    void snapVertices();
     void buildEdges();
     void groupEdges();
 
@@ -98,6 +115,7 @@ private:
     double m_tol = 0;
     std::vector<Cubic> m_sources;
     std::vector<Piece> m_pieces;
+    Grid m_grid;
     std::vector<P2> m_points;  // every vertex as found, before merging
     std::vector<int> m_root;   // its merged vertex (a number in m_points)
     std::vector<Edge> m_edges;

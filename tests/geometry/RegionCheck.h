@@ -123,23 +123,46 @@ inline Verdict check(const std::vector<std::vector<BLine>>& a, const std::vector
 namespace regioncheck {
 
 // The number of places where two result contours cross, or one crosses
-// itself: each contour is flattened finely and every two chords are tested
-// for a crossing inside both (contours that only touch at a point meet at a
-// chord's end, which does not count).
-inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 32)
+// itself: each contour is flattened finely and every two chords of segments
+// whose control boxes meet are tested for a crossing inside both (contours
+// that only touch at a point meet at a chord's end, which does not count).
+inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 64)
 {
-    std::vector<Polyline> lines;
-    for (const Contour& c : contours)
-        lines.push_back(flatten(segmentsOf(c), perSegment));
+    struct Seg {
+        size_t contour;
+        size_t first;  // its first chord's number along the contour
+        Polyline pts;  // perSegment + 1 points
+        float x0, y0, x1, y1;
+    };
+    std::vector<Seg> segs;
+    std::vector<size_t> chordsOf(contours.size());
+    for (size_t c = 0; c < contours.size(); ++c) {
+        for (const BLine& s : segmentsOf(contours[c])) {
+            Seg g{c, chordsOf[c], {}, std::min({s.p0.X, s.p1.X, s.p2.X, s.p3.X}),
+                  std::min({s.p0.Y, s.p1.Y, s.p2.Y, s.p3.Y}), std::max({s.p0.X, s.p1.X, s.p2.X, s.p3.X}),
+                  std::max({s.p0.Y, s.p1.Y, s.p2.Y, s.p3.Y})};
+            for (int k = 0; k <= perSegment; ++k)
+                g.pts.push_back(ModCombinFun::BezierPoint(s, float(k) / float(perSegment)));
+            chordsOf[c] += size_t(perSegment);
+            segs.push_back(std::move(g));
+        }
+    }
     int count = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        for (size_t j = i; j < lines.size(); ++j) {
-            const Polyline &p = lines[i], &q = lines[j];
-            for (size_t a = 0; a < p.size(); ++a) {
-                for (size_t b = (i == j ? a + 2 : 0); b < q.size(); ++b) {
-                    if (i == j && (b + 1) % q.size() == a)
-                        continue;  // neighbours share a sample
-                    const PointF p0 = p[a], p1 = p[(a + 1) % p.size()], q0 = q[b], q1 = q[(b + 1) % q.size()];
+    for (size_t i = 0; i < segs.size(); ++i) {
+        for (size_t j = i; j < segs.size(); ++j) {
+            const Seg &p = segs[i], &q = segs[j];
+            if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1)
+                continue;
+            for (int a = 0; a < perSegment; ++a) {
+                for (int b = (i == j ? a + 2 : 0); b < perSegment; ++b) {
+                    if (p.contour == q.contour) {
+                        // Neighbouring chords share a point.
+                        const size_t n = chordsOf[p.contour], ca = p.first + size_t(a), cb = q.first + size_t(b);
+                        if ((ca + 1) % n == cb || (cb + 1) % n == ca)
+                            continue;
+                    }
+                    const PointF p0 = p.pts[size_t(a)], p1 = p.pts[size_t(a + 1)];
+                    const PointF q0 = q.pts[size_t(b)], q1 = q.pts[size_t(b + 1)];
                     const double rx = double(p1.X) - p0.X, ry = double(p1.Y) - p0.Y;
                     const double wx = double(q1.X) - q0.X, wy = double(q1.Y) - q0.Y;
                     const double den = rx * wy - ry * wx;
