@@ -77,6 +77,13 @@ RegionLoop lowerHalfDisc()
     return {c[2], c[3], straight(c[3].p3, c[2].p0)};
 }
 
+// The upper half of circle(30), its diameter walked the other way.
+RegionLoop upperHalfDisc()
+{
+    const RegionLoop c = circle(30);
+    return {c[0], c[1], straight(c[1].p3, c[0].p0)};
+}
+
 const Case kCases[] = {
     // Islands in holes.
     {"ring with a dot in its hole, a bar across", {circle(40), circle(25), circle(10)}, {box(-50, -5, 50, 5)}, -60, 60},
@@ -109,8 +116,12 @@ const Case kCases[] = {
     {"a pencil loop and a box", {pencilLoop()}, {box(10, 5, 30, 40)}, -10, 50},
     // Nodes a rounding apart.
     {"corners one float step off the other's", {box(0, 0, 20, 20)}, {nearBox()}, -5, 45},
+    {"an edge almost along another", {box(0, 0, 20, 20)}, {polygon({{20, -10}, {40, -10}, {40, 30}, {20.00002f, 30}})},
+     -5, 45},
     // Partly shared pieces.
     {"a circle and the half disc on its diameter", {circle(30)}, {lowerHalfDisc()}, -40, 40},
+    {"two half discs on one diameter", {upperHalfDisc()}, {lowerHalfDisc()}, -40, 40},
+    {"a ring and a square over half of it", {circle(30), circle(15)}, {box(0, -40, 40, 40)}, -45, 45},
 };
 
 double gridBand(const Case& c) { return (c.hi - c.lo) / 150; }
@@ -131,6 +142,50 @@ TEST(CombineShapeClasses, EveryOperationGivesTheShapeWithoutCrossingContours)
             EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol << "; area "
                                        << v.resultArea << ", expected " << v.expectedArea;
             EXPECT_EQ(regioncheck::crossingCount(r.contours), 0);
+        }
+    }
+}
+
+// Combinations one after another, each result taken as the next shape, as
+// the command does with more than two regions: boxes sharing part of a side
+// and a third over both; a square cut by a quadrilateral and then by two
+// boxes that run along the cuts.
+TEST(CombineShapeClasses, SequencesOfCombinations)
+{
+    struct Step {
+        RegionOp op;
+        Region with;
+    };
+    struct Sequence {
+        const char* what;
+        Region start;
+        std::vector<Step> steps;
+    };
+    const Sequence sequences[] = {
+        {"two boxes sharing part of a side, then a third",
+         {box(0, 0, 20, 20)},
+         {{RegionOp::Union, {box(20, 5, 40, 15)}}, {RegionOp::Union, {box(10, 10, 30, 30)}}}},
+        {"the same, intersected with the third", {box(0, 0, 20, 20)},
+         {{RegionOp::Union, {box(20, 5, 40, 15)}}, {RegionOp::Intersect, {box(10, 10, 30, 30)}}}},
+        {"a square minus a quadrilateral, then minus boxes", {box(30, 22, 63, 55)},
+         {{RegionOp::Exclude, {polygon({{21.35f, 23.9f}, {47.65f, 27.9f}, {71.6f, 23.35f}, {46.9f, 7.4f}})}},
+          {RegionOp::Exclude, {box(17.4f, 12.8f, 48.3f, 37.9f)}},
+          {RegionOp::Exclude, {box(31.8f, 14.8f, 62, 45)}}}},
+    };
+    for (const Sequence& q : sequences) {
+        Region running = q.start;
+        for (size_t i = 0; i < q.steps.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << q.what << ", step " << i);
+            const Step& st = q.steps[i];
+            const int op = st.op == RegionOp::Union ? 1 : st.op == RegionOp::Intersect ? 2 : 3;
+            const RegionResult r = combineRegions(running, st.with, st.op);
+            ASSERT_TRUE(r.ok);
+            const regioncheck::Verdict v = regioncheck::check(running, st.with, r.contours, op, -5, 75, 161, 0.3);
+            EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol;
+            EXPECT_EQ(regioncheck::crossingCount(r.contours), 0);
+            running.clear();
+            for (const Contour& c : r.contours)
+                running.push_back(regioncheck::segmentsOf(c));
         }
     }
 }
