@@ -4,6 +4,7 @@
 #include "geometry/CombineArrangement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace combine {
 
@@ -44,6 +45,11 @@ void Arrangement::orderEnds()
         m_ends[size_t(G.v1)].push_back({int(g), false, std::atan2(d1.y, d1.x), r.startCurvature()});
     }
     for (std::vector<End>& ends : m_ends) {
+        // A direction along -x may come out as -pi or pi: it is one
+        // direction, at the end of the turn.
+        for (End& e : ends)
+            if (e.angle < -M_PI + kSameDirection)
+                e.angle += 2 * M_PI;
         std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) { return x.angle < y.angle; });
         // Edges leaving in one direction: the one bending more to the left
         // comes later counter-clockwise.

@@ -118,6 +118,10 @@ const Case kCases[] = {
     {"corners one float step off the other's", {box(0, 0, 20, 20)}, {nearBox()}, -5, 45},
     {"an edge almost along another", {box(0, 0, 20, 20)}, {polygon({{20, -10}, {40, -10}, {40, 30}, {20.00002f, 30}})},
      -5, 45},
+    // Curves touching where they run the same way.
+    {"circles touching inside, at the top", {circle(40)}, {arcCircle(0, 20, 20, 4, M_PI / 2)}, -50, 50},
+    {"circles touching outside, at the top", {circle(20)}, {arcCircle(0, 40, 20, 4, -M_PI / 2)}, -30, 70},
+    {"circles touching inside, on the left", {circle(40)}, {arcCircle(-20, 0, 20, 4, M_PI)}, -50, 50},
     // Partly shared pieces.
     {"a circle and the half disc on its diameter", {circle(30)}, {lowerHalfDisc()}, -40, 40},
     {"two half discs on one diameter", {upperHalfDisc()}, {lowerHalfDisc()}, -40, 40},
@@ -126,7 +130,29 @@ const Case kCases[] = {
 
 double gridBand(const Case& c) { return (c.hi - c.lo) / 150; }
 
+Contour contourOf(const RegionLoop& loop)
+{
+    Contour c;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        BNode n;
+        n.anchor = loop[i].p0;
+        n.ctlOut = loop[i].p1;
+        n.ctlIn = loop[(i + loop.size() - 1) % loop.size()].p2;
+        c.nodes.push_back(n);
+    }
+    return c;
+}
+
 } // namespace
+
+// The check itself: it sees a figure's own crossing and two figures
+// crossing, and not figures that only touch.
+TEST(CombineShapeClasses, CrossingCheckSeesCrossings)
+{
+    EXPECT_EQ(regioncheck::crossingCount({contourOf(polygon({{0, 0}, {40, 30}, {40, 0}, {0, 40}}))}), 1);
+    EXPECT_EQ(regioncheck::crossingCount({contourOf(circle(20)), contourOf(arcCircle(10, 0, 20))}), 2);
+    EXPECT_EQ(regioncheck::crossingCount({contourOf(circle(20)), contourOf(arcCircle(0, 40, 20, 4, -M_PI / 2))}), 0);
+}
 
 TEST(CombineShapeClasses, EveryOperationGivesTheShapeWithoutCrossingContours)
 {

@@ -126,6 +126,7 @@ namespace regioncheck {
 // itself: each contour is flattened finely and every two chords of segments
 // whose control boxes meet are tested for a crossing inside both (contours
 // that only touch at a point meet at a chord's end, which does not count).
+// A crossing within two chords of an anchor goes unseen.
 inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 64)
 {
     struct Seg {
@@ -147,6 +148,20 @@ inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 
             segs.push_back(std::move(g));
         }
     }
+    // Where two contours touch at an anchor and leave it the same way (curves
+    // tangent there), the chords next to the anchor may cross although the
+    // curves do not: crossings within two chords of an anchor are not counted.
+    std::vector<PointF> anchors;
+    for (const Contour& c : contours)
+        for (const BNode& n : c.nodes)
+            anchors.push_back(n.anchor);
+    auto byAnchor = [&](double x, double y, double rx, double ry, double wx, double wy) {
+        const double reach = 2 * std::max(std::hypot(rx, ry), std::hypot(wx, wy));
+        for (const PointF a : anchors)
+            if (std::hypot(a.X - x, a.Y - y) < reach)
+                return true;
+        return false;
+    };
     int count = 0;
     for (size_t i = 0; i < segs.size(); ++i) {
         for (size_t j = i; j < segs.size(); ++j) {
@@ -171,7 +186,8 @@ inline int crossingCount(const std::vector<Contour>& contours, int perSegment = 
                     const double dx = double(q0.X) - p0.X, dy = double(q0.Y) - p0.Y;
                     const double s = (dx * wy - dy * wx) / den, u = (dx * ry - dy * rx) / den;
                     constexpr double e = 1e-6;
-                    count += s > e && s < 1 - e && u > e && u < 1 - e;
+                    if (s > e && s < 1 - e && u > e && u < 1 - e && !byAnchor(p0.X + s * rx, p0.Y + s * ry, rx, ry, wx, wy))
+                        ++count;
                 }
             }
         }
