@@ -161,6 +161,7 @@ void Arrangement::buildGrid()
 
 void Arrangement::findMeetings()
 {
+    m_firstCrossing = m_points.size();
     if (m_pieces.size() < 2)
         return;
     buildGrid();
@@ -189,14 +190,17 @@ void Arrangement::snapVertices()
     if (m_pieces.size() < 2)
         return;
     const Grid& g = m_grid;
-    for (size_t v = 0; v < m_points.size(); ++v) {
+    // The ends of pieces (anchors, turning points) were looked for on every
+    // piece near them when the pieces met; the crossings were not.
+    for (size_t v = m_firstCrossing; v < m_points.size(); ++v) {
         if (m_root[v] != int(v))
             continue;
         const P2 p = m_points[v];
         const int c = g.row(p.y) * g.side + g.column(p.x);
         for (int k = g.start[size_t(c)]; k < g.start[size_t(c) + 1]; ++k) {
             Piece& P = m_pieces[size_t(g.members[size_t(k)])];
-            if (!g.boxes[size_t(g.members[size_t(k)])].meets({p.x, p.y, p.x, p.y}, 0))
+            if (!g.boxes[size_t(g.members[size_t(k)])].meets({p.x, p.y, p.x, p.y}, 0)
+                || besideBand(P.c, {{p, p, p, p}}, m_tol))
                 continue;
             bool has = false;
             for (const Split& s : P.splits)

@@ -110,6 +110,14 @@ private:
     void seed(int g);
     void spread(int v, std::vector<int>& queue);
     std::vector<Contour> link(SetOp op);
+    // A stretch of one input segment a contour runs along.
+    struct Run {
+        int source;
+        double u0, u1;  // along the segment
+        int from;       // the vertex it starts at
+    };
+    // The walk's edges, those that go on along one segment joined.
+    std::vector<Run> runsOf(const std::vector<std::pair<int, bool>>& walk) const;
     Contour contourOf(const std::vector<std::pair<int, bool>>& walk) const;
 
     double m_tol = 0;
@@ -117,6 +125,7 @@ private:
     std::vector<Piece> m_pieces;
     Grid m_grid;
     std::vector<P2> m_points;  // every vertex as found, before merging
+    size_t m_firstCrossing = 0;  // m_points from here on are crossings
     std::vector<int> m_root;   // its merged vertex (a number in m_points)
     std::vector<Edge> m_edges;
     std::vector<int> m_groupOf;

@@ -206,31 +206,26 @@ std::vector<Contour> Arrangement::link(SetOp op)
     return out;
 }
 
-Contour Arrangement::contourOf(const std::vector<std::pair<int, bool>>& walk) const
+std::vector<Arrangement::Run> Arrangement::runsOf(const std::vector<std::pair<int, bool>>& walk) const
 {
-    struct Step {
-        int source;
-        double u0, u1;  // along the source segment
-        int from;       // the vertex it starts at
-    };
-    std::vector<Step> steps;
+    std::vector<Run> steps;
     for (const auto& [e, forward] : walk) {
         const Edge& E = m_edges[size_t(e)];
         const Piece& P = m_pieces[size_t(E.piece)];
         const double u0 = P.s0 + E.t0 * (P.s1 - P.s0), u1 = P.s0 + E.t1 * (P.s1 - P.s0);
-        steps.push_back(forward ? Step{P.source, u0, u1, E.v0} : Step{P.source, u1, u0, E.v1});
+        steps.push_back(forward ? Run{P.source, u0, u1, E.v0} : Run{P.source, u1, u0, E.v1});
     }
     const size_t n = steps.size();
     // Whether step i goes on along the same segment as the step before it.
     auto continues = [&](size_t i) {
-        const Step &p = steps[(i + n - 1) % n], &s = steps[i];
+        const Run &p = steps[(i + n - 1) % n], &s = steps[i];
         return p.source == s.source && std::fabs(p.u1 - s.u0) <= 1e-9 && (p.u1 > p.u0) == (s.u1 > s.u0);
     };
     size_t start = 0;
     while (start < n && continues(start))
         ++start;
     start %= n;
-    std::vector<Step> runs;
+    std::vector<Run> runs;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = (start + k) % n;
         if (k > 0 && continues(i))
@@ -238,6 +233,12 @@ Contour Arrangement::contourOf(const std::vector<std::pair<int, bool>>& walk) co
         else
             runs.push_back(steps[i]);
     }
+    return runs;
+}
+
+Contour Arrangement::contourOf(const std::vector<std::pair<int, bool>>& walk) const
+{
+    const std::vector<Run> runs = runsOf(walk);
     std::vector<Cubic> curves;
     double area = 0, perimeter = 0;
     for (size_t r = 0; r < runs.size(); ++r) {

@@ -151,6 +151,24 @@ Nearest nearestOn(const Cubic& c, P2 q)
     return best;
 }
 
+bool besideBand(const Cubic& x, const Cubic& y, double tol)
+{
+    const P2 d = x.p[3] - x.p[0];
+    const double len = length(d);
+    if (len == 0)
+        return false;
+    const P2 n = {-d.y / len, d.x / len};
+    const double d1 = dot(x.p[1] - x.p[0], n), d2 = dot(x.p[2] - x.p[0], n);
+    const double lo = std::min({0.0, d1, d2}) - tol, hi = std::max({0.0, d1, d2}) + tol;
+    bool below = true, above = true;
+    for (const P2& p : y.p) {
+        const double e = dot(p - x.p[0], n);
+        below = below && e < lo;
+        above = above && e > hi;
+    }
+    return below || above;
+}
+
 bool linesMeet(P2 p0, P2 p1, P2 q0, P2 q1, double& s, double& u)
 {
     const P2 r = p1 - p0, w = q1 - q0, d = q0 - p0;
@@ -196,41 +214,58 @@ double chordGap(P2 a0, P2 a1, P2 b0, P2 b1)
                      pointToChord(b1, a0, a1)});
 }
 
-// A crossing of two flat pieces' chords, as a start for Newton's method;
-// `inside` when it lies within both chords (not just past an end).
-struct Candidate {
-    Meet m;
-    bool inside;
-};
-
-// Whether y lies wholly beside the band round x's chord that holds x (the
-// controls' distances from the chord line): then the two cannot meet.
-bool besideBand(const Cubic& x, const Cubic& y, double tol)
-{
-    const P2 d = x.p[3] - x.p[0];
-    const double len = length(d);
-    if (len == 0)
-        return false;
-    const P2 n = {-d.y / len, d.x / len};
-    const double d1 = dot(x.p[1] - x.p[0], n), d2 = dot(x.p[2] - x.p[0], n);
-    const double lo = std::min({0.0, d1, d2}) - tol, hi = std::max({0.0, d1, d2}) + tol;
-    bool below = true, above = true;
-    for (const P2& p : y.p) {
-        const double e = dot(p - x.p[0], n);
-        below = below && e < lo;
-        above = above && e > hi;
-    }
-    return below || above;
-}
 
 struct Search {
     double tol, flatTol;
     size_t limit;
-    std::vector<Candidate>& found;
+    std::vector<Meet>& found;
     long visited = 0;
     // Pieces that run together within the flatness along a long stretch
     // would be cut ever finer: the search of one pair stops here.
     static constexpr long kBudget = 1 << 16;
+
+    // Two flat pieces: true when their chords settle whether and where they
+    // cross; false when they must be cut finer.
+    bool decide(const Cubic& x, double x0, double x1, const Cubic& y, double y0, double y1, double fx, double fy,
+                int depth)
+    {
+        auto add = [&](double s, double u) {
+            found.push_back({x0 + s * (x1 - x0), y0 + u * (y1 - y0), lerp(x.at(s), y.at(u), 0.5)});
+        };
+        const bool fine = (fx <= tol && fy <= tol) || depth >= 48;
+        double s = 0, u = 0;
+        constexpr double kSlack = 0.05;  // a chord's crossing just past its end
+        const bool meet = linesMeet(x.p[0], x.p[3], y.p[0], y.p[3], s, u);
+        if (meet && s >= -kSlack && s <= 1 + kSlack && u >= -kSlack && u <= 1 + kSlack) {
+            // Newton's method on these two pieces, from their chords'
+            // crossing: it cannot run off to another crossing of the whole
+            // curves. One just past a chord's end that does not converge
+            // here is found in the neighbouring piece.
+            const bool inside = s >= 0 && s <= 1 && u >= 0 && u <= 1;
+            const double cs = std::clamp(s, 0.0, 1.0), cu = std::clamp(u, 0.0, 1.0);
+            s = cs;
+            u = cu;
+            if (polish(x, y, s, u, tol)) {
+                add(s, u);
+                return true;
+            }
+            if (inside && fine)
+                add(cs, cu);  // as close as the pieces tell
+            return !inside || fine;
+        }
+        // Each curve lies within its flatness of its chord: chords farther
+        // apart than that hold no crossing. Closer ones (a shallow or
+        // grazing meeting) are looked at more finely, down to pieces as
+        // straight as the tolerance, which their chords decide.
+        const double gap = chordGap(x.p[0], x.p[3], y.p[0], y.p[3]);
+        if (gap > fx + fy + tol)
+            return true;
+        if (!fine)
+            return false;
+        if (gap <= tol && meet)
+            add(0.5, 0.5);
+        return true;
+    }
 
     void run(const Cubic& x, double x0, double x1, const Cubic& y, double y0, double y1, int depth)
     {
@@ -238,32 +273,10 @@ struct Search {
             || besideBand(x, y, tol) || besideBand(y, x, tol))
             return;
         const double fx = x.flatness(), fy = y.flatness();
-        if (fx <= flatTol && fy <= flatTol) {
-            double s = 0, u = 0;
-            constexpr double kSlack = 0.05;  // a chord's crossing just past its end
-            const bool meet = linesMeet(x.p[0], x.p[3], y.p[0], y.p[3], s, u);
-            if (meet && s >= -kSlack && s <= 1 + kSlack && u >= -kSlack && u <= 1 + kSlack) {
-                const bool inside = s >= 0 && s <= 1 && u >= 0 && u <= 1;
-                s = std::clamp(s, 0.0, 1.0);
-                u = std::clamp(u, 0.0, 1.0);
-                found.push_back({{x0 + s * (x1 - x0), y0 + u * (y1 - y0), lerp(x.p[0], x.p[3], s)}, inside});
-                return;
-            }
-            // Each curve lies within its flatness of its chord: chords
-            // farther apart than that hold no crossing. Closer ones (a
-            // shallow or grazing meeting) are looked at more finely, down to
-            // pieces as straight as the tolerance, which their chords decide.
-            const double gap = chordGap(x.p[0], x.p[3], y.p[0], y.p[3]);
-            if (gap > fx + fy + tol)
-                return;
-            if ((fx <= tol && fy <= tol) || depth >= 48) {
-                if (gap <= tol && meet)
-                    found.push_back({{0.5 * (x0 + x1), 0.5 * (y0 + y1), lerp(x.at(0.5), y.at(0.5), 0.5)}, true});
-                return;
-            }
-        } else if (depth >= 48) {
+        if (fx <= flatTol && fy <= flatTol && decide(x, x0, x1, y, y0, y1, fx, fy, depth))
             return;
-        }
+        if (depth >= 48)
+            return;
         const bool splitX = fx > flatTol ? (fy <= flatTol || diagonal(x.box()) >= diagonal(y.box())) : fx >= fy;
         Cubic l, r;
         if (splitX) {
@@ -284,7 +297,7 @@ struct Search {
 
 void crossingsOf(const Cubic& a, const Cubic& b, double tol, std::vector<Meet>& out, size_t limit)
 {
-    std::vector<Candidate> found;
+    std::vector<Meet> found;
     if (a.flatness() <= tol && b.flatness() <= tol) {
         // Straight edges meet exactly where their lines do.
         double s = 0, u = 0;
@@ -297,20 +310,7 @@ void crossingsOf(const Cubic& a, const Cubic& b, double tol, std::vector<Meet>& 
     Search search{tol, 100 * tol, limit, found};
     search.run(a, 0, 1, b, 0, 1, 0);
     std::vector<Meet> kept;
-    for (const Candidate& c : found) {
-        // Newton's answer stands when it stays by the chords' crossing (it
-        // may run off to another crossing of the same two curves). Without
-        // it (a grazing meeting) a crossing inside both chords is taken on
-        // the first curve; one just past a chord's end is found again, or
-        // was a near miss.
-        Meet m = c.m;
-        double s = m.s, t = m.t;
-        if (polish(a, b, s, t, tol) && length(a.at(s) - m.point) <= 1000 * tol)
-            m = {s, t, lerp(a.at(s), b.at(t), 0.5)};
-        else if (c.inside)
-            m.point = a.at(m.s);
-        else
-            continue;
+    for (const Meet& m : found) {
         bool seen = false;
         for (const Meet& k : kept)
             seen = seen || length(k.point - m.point) <= tol;

@@ -77,6 +77,11 @@ struct Meet {
 // one; at most `limit` crossings are reported.
 void crossingsOf(const Cubic& a, const Cubic& b, double tol, std::vector<Meet>& out, size_t limit = 64);
 
+// Whether y lies wholly beside the band round x's chord that holds x (the
+// controls' distances from the chord line, widened by tol): then the two
+// cannot meet.
+bool besideBand(const Cubic& x, const Cubic& y, double tol);
+
 // Where the lines through chords p0-p1 and q0-q1 meet (s along the first, u
 // along the second); false when they are parallel.
 bool linesMeet(P2 p0, P2 p1, P2 q0, P2 q1, double& s, double& u);
