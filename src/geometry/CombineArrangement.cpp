@@ -319,6 +319,10 @@ void Arrangement::buildEdges()
 {
     for (size_t p = 0; p < m_pieces.size(); ++p) {
         std::vector<Split>& s = m_pieces[p].splits;
+        // A cut lies where its vertex is: a vertex stands for points up to a
+        // tolerance apart, found on other curves too.
+        for (size_t k = 2; k < s.size(); ++k)
+            s[k].t = settleOn(m_pieces[p].c, m_points[size_t(m_root[size_t(s[k].vertex)])], s[k].t);
         std::stable_sort(s.begin(), s.end(), [](const Split& x, const Split& y) { return x.t < y.t; });
         int v = m_root[size_t(s.front().vertex)];
         double t = s.front().t;

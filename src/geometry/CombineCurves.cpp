@@ -169,6 +169,18 @@ bool besideBand(const Cubic& x, const Cubic& y, double tol)
     return below || above;
 }
 
+double settleOn(const Cubic& c, P2 q, double t)
+{
+    for (int i = 0; i < 4; ++i) {
+        const P2 f = c.at(t) - q, d1 = c.derivative(t);
+        const double dg = dot(d1, d1) + dot(f, secondDerivative(c, t));
+        if (dg <= 0)
+            break;
+        t = std::clamp(t - dot(f, d1) / dg, 0.0, 1.0);
+    }
+    return t;
+}
+
 bool linesMeet(P2 p0, P2 p1, P2 q0, P2 q1, double& s, double& u)
 {
     const P2 r = p1 - p0, w = q1 - q0, d = q0 - p0;
@@ -263,7 +275,7 @@ struct Search {
         if (!fine)
             return false;
         if (gap <= tol && meet)
-            add(0.5, 0.5);
+            add(0.5, nearestOn(y, x.at(0.5)).t);  // where the two come closest, on both
         return true;
     }
 

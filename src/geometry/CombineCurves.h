@@ -63,6 +63,9 @@ struct Nearest {
     double distance = 0;
 };
 Nearest nearestOn(const Cubic& c, P2 q);
+// A parameter near t moved to where the curve comes closest to q (a few
+// steps of Newton's method).
+double settleOn(const Cubic& c, P2 q, double t);
 
 // A crossing of two curves: the parameters on each and the point.
 struct Meet {

@@ -185,7 +185,9 @@ void runRandomPairs(unsigned seed, int pairs, int minSegs, int maxSegs)
 // shared outlines included), and both searches agree.
 TEST(CombineRandom, PairsGiveTheSetOperationAndBothSearchesAgree)
 {
-    runRandomPairs(20240613, 240, 4, 64);
+    // QC_RANDOM_PAIRS pairs, 240 by default.
+    const char* n = std::getenv("QC_RANDOM_PAIRS");
+    runRandomPairs(20240613, n && std::atoi(n) > 0 ? std::atoi(n) : 240, 4, 64);
 }
 
 // A few large figures, whose chords are short against their bumps: many

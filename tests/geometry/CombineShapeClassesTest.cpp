@@ -216,6 +216,32 @@ TEST(CombineShapeClasses, SequencesOfCombinations)
     }
 }
 
+// Outlines within a hair of each other along their whole length, too close
+// for a grid: the exact areas must add up, area(A ∪ B) + area(A ∩ B) =
+// area(A) + area(B) and area(A − B) = area(A) − area(A ∩ B).
+TEST(CombineShapeClasses, AreasOfNearlyCoincidentOutlinesAddUp)
+{
+    const Case cases[] = {
+        {"circles of four arcs a hundredth apart", {arcCircle(0, 0, 100)}, {arcCircle(0.01, 0, 100)}, 0, 0},
+        {"circles of 2000 arcs a hundredth apart", {arcCircle(0, 0, 100, 2000)}, {arcCircle(0.01, 0, 100, 2000)}, 0, 0},
+        {"circles of 2000 arcs 1e-4 apart", {arcCircle(0, 0, 100, 2000)}, {arcCircle(0.0001, 0, 100, 2000)}, 0, 0},
+        {"a circle of 2000 arcs in one of four", {arcCircle(0, 0, 100, 2000)}, {arcCircle(0, 0, 100)}, 0, 0},
+        {"a star and itself turned a hundredth of a degree", {spikyStar(0, 0, 400)},
+         {rotated(spikyStar(0, 0, 400), 0, 0, 0.01)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double a = regioncheck::filledArea(combineRegions(c.a, c.a, RegionOp::Union).contours);
+        const double b = regioncheck::filledArea(combineRegions(c.b, c.b, RegionOp::Union).contours);
+        const double u = regioncheck::filledArea(combineRegions(c.a, c.b, RegionOp::Union).contours);
+        const double i = regioncheck::filledArea(combineRegions(c.a, c.b, RegionOp::Intersect).contours);
+        const double d = regioncheck::filledArea(combineRegions(c.a, c.b, RegionOp::Exclude).contours);
+        EXPECT_NEAR(u + i, a + b, 1e-6 * a);
+        EXPECT_NEAR(d, a - i, 1e-6 * a);
+        EXPECT_GT(i, 0.99 * std::min(a, b));
+    }
+}
+
 // Areas too thin for a grid, against their exact values: the strip's part
 // inside the box is 20 long, outside 10.
 TEST(CombineShapeClasses, ThinStripsKeepTheirExactArea)
