@@ -214,15 +214,10 @@ void Arrangement::snapVertices()
     }
 }
 
-void Arrangement::meetPair(int i, int j)
+std::vector<std::pair<double, double>> Arrangement::endsOnEachOther(Piece& P, Piece& Q)
 {
-    Piece& P = m_pieces[size_t(i)];
-    Piece& Q = m_pieces[size_t(j)];
-    // Ends of one piece on the other: T-junctions, touching corners, and the
-    // ends of a stretch where the two run together.
     std::vector<std::pair<double, double>> matches;
     const Box boxP = P.c.box(), boxQ = Q.c.box();
-    auto near = [this](const Box& b, P2 p) { return b.meets({p.x, p.y, p.x, p.y}, m_tol); };
     // An end of one piece on the other: where it lies on it, if it does. A
     // shared end lies at the other's end (pieces that follow each other).
     auto endOn = [&](const Piece& end, int e, const Piece& other, const Box& box) {
@@ -230,7 +225,7 @@ void Arrangement::meetPair(int i, int j)
         if (v == other.splits[0].vertex || v == other.splits[1].vertex)
             return Nearest{v == other.splits[0].vertex ? 0.0 : 1.0, 0.0};
         const P2 p = end.c.p[e * 3];
-        return near(box, p) ? nearestOn(other.c, p) : Nearest{0, 2 * m_tol};
+        return box.meets({p.x, p.y, p.x, p.y}, m_tol) ? nearestOn(other.c, p) : Nearest{0, 2 * m_tol};
     };
     for (int e = 0; e < 2; ++e) {
         const Nearest onQ = endOn(P, e, Q, boxQ);
@@ -244,8 +239,11 @@ void Arrangement::meetPair(int i, int j)
             matches.emplace_back(onP.t, double(e));
         }
     }
-    // Two such places with the curves together between them: a shared
-    // stretch, which has no crossings of its own.
+    return matches;
+}
+
+bool Arrangement::runTogether(const Piece& P, const Piece& Q, const std::vector<std::pair<double, double>>& matches) const
+{
     for (size_t x = 0; x < matches.size(); ++x) {
         for (size_t y = x + 1; y < matches.size(); ++y) {
             const auto [s0, t0] = matches[x];
@@ -256,11 +254,25 @@ void Arrangement::meetPair(int i, int j)
             for (const double f : {0.25, 0.5, 0.75})
                 together = together && nearestOn(Q.c, P.c.at(s0 + f * (s1 - s0))).distance <= kSameCurve * m_tol;
             if (together)
-                return;
+                return true;
         }
     }
+    return false;
+}
+
+void Arrangement::meetPair(int i, int j)
+{
+    Piece& P = m_pieces[size_t(i)];
+    Piece& Q = m_pieces[size_t(j)];
+    // Ends of one piece on the other (T-junctions, touching corners, the
+    // ends of a stretch where the two run together); two of them with the
+    // curves together between them make a shared stretch, which has no
+    // crossings of its own.
+    if (runTogether(P, Q, endsOnEachOther(P, Q)))
+        return;
     // Pieces that follow each other meet elsewhere only where their boxes
     // (each with the shared point at a corner) overlap in an area.
+    const Box boxP = P.c.box(), boxQ = Q.c.box();
     const bool follow = P.splits[1].vertex == Q.splits[0].vertex || Q.splits[1].vertex == P.splits[0].vertex;
     if (follow && (std::min(boxP.x1, boxQ.x1) - std::max(boxP.x0, boxQ.x0) <= m_tol
                    || std::min(boxP.y1, boxQ.y1) - std::max(boxP.y0, boxQ.y0) <= m_tol))

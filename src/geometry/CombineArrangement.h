@@ -99,6 +99,11 @@ private:
     void buildGrid();
     void findMeetings();
     void meetPair(int i, int j);
+    // Records each end of P lying on Q and of Q on P as a cut of the other;
+    // returns the pairs of parameters (on P, on Q) of those places.
+    std::vector<std::pair<double, double>> endsOnEachOther(Piece& P, Piece& Q);
+    // Whether two of those places have the curves together between them.
+    bool runTogether(const Piece& P, const Piece& Q, const std::vector<std::pair<double, double>>& matches) const;
     void mergeVertices();
     void snapVertices();
     void buildEdges();
