@@ -227,15 +227,19 @@ std::vector<std::pair<double, double>> Arrangement::endsOnEachOther(Piece& P, Pi
         const P2 p = end.c.p[e * 3];
         return box.meets({p.x, p.y, p.x, p.y}, m_tol) ? nearestOn(other.c, p) : Nearest{0, 2 * m_tol};
     };
+    // A shared end is a cut of both already.
+    auto shared = [](const Nearest& n) { return n.distance == 0 && (n.t == 0 || n.t == 1); };
     for (int e = 0; e < 2; ++e) {
         const Nearest onQ = endOn(P, e, Q, boxQ);
         if (onQ.distance <= m_tol) {
-            Q.splits.push_back({onQ.t, P.splits[size_t(e)].vertex});
+            if (!shared(onQ))
+                Q.splits.push_back({onQ.t, P.splits[size_t(e)].vertex});
             matches.emplace_back(double(e), onQ.t);
         }
         const Nearest onP = endOn(Q, e, P, boxP);
         if (onP.distance <= m_tol) {
-            P.splits.push_back({onP.t, Q.splits[size_t(e)].vertex});
+            if (!shared(onP))
+                P.splits.push_back({onP.t, Q.splits[size_t(e)].vertex});
             matches.emplace_back(onP.t, double(e));
         }
     }
