@@ -11,10 +11,6 @@ namespace combine {
 
 namespace {
 
-// Points closer than this, relative to the figures' size (or their distance
-// from the origin, which bounds the 32-bit rounding of their coordinates),
-// are one point.
-constexpr double kRelativeTolerance = 1e-7;
 // Edges whose middles lie this many tolerances apart are different curves.
 constexpr double kSameCurve = 10;
 
@@ -48,9 +44,12 @@ double figuresSize(const std::vector<Loop>& a, const std::vector<Loop>& b)
 
 } // namespace
 
-Arrangement::Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b)
+// The figures' size is taken as their extent or their distance from the
+// origin, whichever is larger: the latter bounds the 32-bit rounding of
+// their coordinates.
+Arrangement::Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b, double tolerance)
 {
-    m_tol = std::max(kRelativeTolerance * figuresSize(a, b), 1e-30);
+    m_tol = std::max(tolerance * figuresSize(a, b), 1e-30);
     addLoops(a, 0);
     addLoops(b, 1);
     findMeetings();

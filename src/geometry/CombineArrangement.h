@@ -38,12 +38,17 @@ class Arrangement {
 public:
     // Loops that do not close are left out; a gap between two segments of a
     // loop is bridged by a straight segment. Coordinates must be finite.
-    Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b);
+    // Points closer than `tolerance` times the figures' size are one.
+    Arrangement(const std::vector<Loop>& a, const std::vector<Loop>& b, double tolerance = 1e-7);
 
     // The contours of the result, read with the even-odd rule.
     std::vector<Contour> result(SetOp op);
 
-    double tolerance() const { return m_tol; }
+    // False when the sides of the edges did not agree round some vertex or
+    // the result's edges did not link up: outlines closer than the
+    // tolerance tells apart, cut differently on each. A larger tolerance
+    // takes them as one.
+    bool consistent() const { return m_consistent; }
 
 private:
     struct Split {
@@ -126,6 +131,7 @@ private:
     Contour contourOf(const std::vector<std::pair<int, bool>>& walk) const;
 
     double m_tol = 0;
+    bool m_consistent = true;
     std::vector<Cubic> m_sources;
     std::vector<Piece> m_pieces;
     Grid m_grid;

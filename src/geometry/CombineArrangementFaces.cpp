@@ -155,8 +155,11 @@ void Arrangement::spread(int v, std::vector<int>& queue)
         Group& G = m_groups[size_t(e.group)];
         a = a != G.togA;
         b = b != G.togB;
-        if (G.known)
+        if (G.known) {
+            m_consistent = m_consistent && G.leftA == (e.atStart ? a : a != G.togA)
+                           && G.leftB == (e.atStart ? b : b != G.togB);
             continue;
+        }
         G.leftA = e.atStart ? a : a != G.togA;
         G.leftB = e.atStart ? b : b != G.togB;
         G.known = true;
@@ -195,8 +198,10 @@ std::vector<Contour> Arrangement::link(SetOp op)
                 if (H.kept && e.atStart == H.forward)
                     next = e.group;
             }
-            if (next < 0 || used[size_t(next)])
+            if (next < 0 || used[size_t(next)]) {
+                m_consistent = m_consistent && next == int(first);
                 break;
+            }
             cur = next;
         }
         Contour c = contourOf(walk);

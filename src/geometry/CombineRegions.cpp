@@ -48,18 +48,23 @@ bool apart(const Bounds& a, const Bounds& b)
     return a.empty || b.empty || a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
 }
 
+RegionResult refused(Dialogs* dialogs)
+{
+    RegionResult r;
+    r.ok = false;
+    r.failedPairs = 1;
+    if (dialogs)
+        dialogs->say(QString::fromUtf8(kCombineFailedText), MsgIcon::Warning);
+    return r;
+}
+
 } // namespace
 
 RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs)
 {
     RegionResult r;
-    if (!finite(a) || !finite(b)) {
-        r.ok = false;
-        r.failedPairs = 1;
-        if (dialogs)
-            dialogs->say(QString::fromUtf8(kCombineFailedText), MsgIcon::Warning);
-        return r;
-    }
+    if (!finite(a) || !finite(b))
+        return refused(dialogs);
     // Shapes whose boxes are apart have nothing in common.
     const Bounds ba = boundsOf(a);
     if (op != RegionOp::Union && (ba.empty || (op == RegionOp::Intersect && apart(ba, boundsOf(b)))))
@@ -67,6 +72,16 @@ RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialo
     const combine::SetOp setOp = op == RegionOp::Union       ? combine::SetOp::Union
                                  : op == RegionOp::Intersect ? combine::SetOp::Intersect
                                                              : combine::SetOp::Subtract;
-    r.contours = combine::Arrangement(a, b).result(setOp);
-    return r;
+    // Points closer than a ten-millionth of the figures' size are one; where
+    // outlines run closer than that tells apart consistently, a larger
+    // tolerance takes them as one outline.
+    for (const double tolerance : {1e-7, 1e-6, 1e-5, 1e-4}) {
+        combine::Arrangement arrangement(a, b, tolerance);
+        r.contours = arrangement.result(setOp);
+        if (arrangement.consistent())
+            return r;
+    }
+    // No tolerance gave edges whose sides agree: rather than a shape that
+    // may have lost parts, no result (the document stays as it was).
+    return refused(dialogs);
 }

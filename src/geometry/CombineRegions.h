@@ -22,7 +22,9 @@ struct RegionResult {
     int failedPairs = 0;            // 1 when the combination ended with the engine's message
 };
 
-// Only coordinates that are not finite cannot be combined: the engine's
-// message then goes to dialogs, and there are no contours at all (never a
-// partial shape), so that the caller can leave its document as it was.
+// Coordinates that are not finite cannot be combined, nor (rarely) outlines
+// that run within a hair of each other in a way no tolerance resolves
+// consistently: the engine's message then goes to dialogs, and there are no
+// contours at all (never a partial shape), so that the caller can leave its
+// document as it was.
 RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs = nullptr);

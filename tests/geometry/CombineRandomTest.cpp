@@ -295,3 +295,56 @@ TEST(CombineRandom, RegionsOfManyLoopsGiveTheSetOperation)
 {
     runRandomRegions(5150, regionPairs());
 }
+
+namespace {
+
+Loop shifted(Loop l, double dx, double dy)
+{
+    for (BLine& s : l)
+        for (PointF* p : {&s.p0, &s.p1, &s.p2, &s.p3})
+            *p = PointF(float(p->X + dx), float(p->Y + dy));
+    return l;
+}
+
+} // namespace
+
+// A figure and a copy of it turned or moved by between a ten-millionth and
+// a tenth of its size: outlines within a hair of each other along their
+// whole length, too close for a grid. Where they combine, the exact areas
+// add up (to 2e-4, the largest tolerance taken for outlines that close);
+// a pair that no tolerance resolves is refused, never given a wrong shape,
+// and that stays rare. QC_RANDOM_NEAR pairs, 90 by default.
+TEST(CombineRandom, NearlyCoincidentCopiesKeepTheirAreas)
+{
+    const char* env = std::getenv("QC_RANDOM_NEAR");
+    const int pairs = env && std::atoi(env) > 0 ? std::atoi(env) : 90;
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> segs(3, 40);
+    std::uniform_real_distribution<double> exponent(-7, -1);
+    int refused = 0;
+    auto area = [](const Region& a, const Region& b, RegionOp op, bool& ok) {
+        const RegionResult r = combineRegions(a, b, op);
+        ok = ok && r.ok;
+        return regioncheck::filledArea(r.contours);
+    };
+    for (int p = 0; p < pairs; ++p) {
+        const Loop a = star(rng, 0, 0, 80, segs(rng));
+        const double amount = std::pow(10.0, exponent(rng));
+        const Loop b = p % 3 == 0   ? regionshapes::rotated(a, 0, 0, amount * 10)
+                       : p % 3 == 1 ? shifted(a, amount * 10, amount * 3)
+                                    : regionshapes::rotated(a, 5, -3, amount * 10);
+        SCOPED_TRACE(::testing::Message() << "near pair " << p << ", moved by " << amount);
+        bool ok = true;
+        const double A = area({a}, {a}, RegionOp::Union, ok), B = area({b}, {b}, RegionOp::Union, ok);
+        const double u = area({a}, {b}, RegionOp::Union, ok), i = area({a}, {b}, RegionOp::Intersect, ok);
+        const double d = area({a}, {b}, RegionOp::Exclude, ok);
+        if (!ok) {
+            ++refused;
+            continue;
+        }
+        EXPECT_NEAR(u + i, A + B, 2e-4 * A);
+        EXPECT_NEAR(d, A - i, 2e-4 * A);
+        EXPECT_GT(i, 0.9 * A);
+    }
+    EXPECT_LE(refused, 1 + pairs / 50);
+}
