@@ -1,10 +1,9 @@
 #pragma once
 // The set operation on two regions, each given as a list of closed loops of
-// cubic Bezier segments and read with the even-odd rule: a loop is a hole when
-// its start lies inside an odd number of the region's other loops. The
-// engine's own sequence only combines loops one after another; here its runs
-// are arranged so that the result is exactly A ∪ B, A ∩ B or A − B of the two
-// regions' shapes.
+// cubic Bezier segments and read with the even-odd rule, to any depth of
+// nesting; loops may cross each other and themselves. The result is exactly
+// A ∪ B, A ∩ B or A − B of the two shapes, as contours that never cross
+// (see CombineArrangement.h for how).
 
 #include "geometry/ModCombinFun.h"
 
@@ -18,13 +17,14 @@ using RegionLoop = std::vector<BLine>;    // closed: each end is the next start
 using Region = std::vector<RegionLoop>;
 
 struct RegionResult {
-    bool ok = true;                 // false: a pair failed and contours is empty
+    bool ok = true;                 // false: the input cannot be combined; contours is empty
     std::vector<Contour> contours;  // read with the even-odd rule
-    int failedPairs = 0;            // pairs that ended with the engine's message
+    int failedPairs = 0;            // 1 when the combination ended with the engine's message
 };
 
-// The engine's message, if any, goes to dialogs (once: the combination stops
-// at the first failed pair). A failed combination yields no contours at all,
-// never a partial shape, so that the caller can leave its document as it was.
-RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs = nullptr,
-                            bool referenceSearch = false);
+// Coordinates that are not finite cannot be combined, nor (rarely) outlines
+// that run within a hair of each other in a way no tolerance resolves
+// consistently: the engine's message then goes to dialogs, and there are no
+// contours at all (never a partial shape), so that the caller can leave its
+// document as it was.
+RegionResult combineRegions(const Region& a, const Region& b, RegionOp op, Dialogs* dialogs = nullptr);

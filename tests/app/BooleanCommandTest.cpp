@@ -67,24 +67,33 @@ TEST(BooleanCommand, MalformedInputNamesTheProblem)
 
 TEST(BooleanCommand, EngineFailurePrintsNoResult)
 {
-    // Two figures of 1700 segments each pass the engine's 16-bit limit.
-    auto circle = [](double x0) {
+    // A coordinate beyond the 32-bit range cannot be combined; figures of
+    // 1700 segments each (past 16-bit lists) can.
+    auto circle = [](double x0, bool broken) {
         QJsonArray contour;
         const int n = 1700;
         for (int i = 0; i < n; ++i) {
             const double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * ((i + 1) % n) / n;
             const double x = x0 + 10 * std::cos(a0), y = 10 * std::sin(a0);
             const double x1 = x0 + 10 * std::cos(a1), y1 = 10 * std::sin(a1);
-            contour.append(QJsonArray{x, y, x, y, x1, y1, x1, y1});
+            contour.append(QJsonArray{x, y, broken && i == 7 ? 1e39 : x, y, x1, y1, x1, y1});
         }
         return QJsonArray{contour};
     };
-    QTemporaryFile file;
-    ASSERT_TRUE(file.open());
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("a"), circle(0)}, {QStringLiteral("b"), circle(5)}}).toJson());
-    file.close();
-    const ProgramRun r = runBoolean({QStringLiteral("union"), file.fileName()});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.contains("当前图形无法完成计算")) << r.err.constData();
+    for (const bool broken : {true, false}) {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("a"), circle(0, false)}, {QStringLiteral("b"), circle(5, broken)}})
+                       .toJson());
+        file.close();
+        const ProgramRun r = runBoolean({QStringLiteral("union"), file.fileName()});
+        if (broken) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_TRUE(r.err.contains("当前图形无法完成计算")) << r.err.constData();
+        } else {
+            EXPECT_EQ(r.code, 0) << r.err.constData();
+            EXPECT_TRUE(r.out.startsWith("{\"op\": \"union\", \"result\": [[[")) << r.out.left(80).constData();
+        }
+    }
 }

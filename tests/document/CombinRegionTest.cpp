@@ -392,23 +392,21 @@ Poly polygonCircle(float x0, int n)
 
 } // namespace
 
-// The engine cannot combine figures of this many segments (its lists are
-// 16-bit): its message is shown once and the document is left exactly as
-// it was, selection included.
-TEST(CombinRegion, FailedCombinationLeavesTheDocumentAsItWas)
+// Figures of this many segments (more than 16-bit lists of the engine's
+// own would hold) combine like any others: no message, one result region.
+TEST(CombinRegion, FiguresOfManySegmentsCombine)
 {
     DocFixture f;
     const int a = makeRegion(f, {polygonCircle(0, 1700)});
     const int b = makeRegion(f, {polygonCircle(5, 1700)});
     f.doc.RebuildSnapPoints();
     selectRegions(f.doc, {a, b});
-    const std::string before = stateOf(f.doc);
-    f.env.dialogs().answerMessage(MsgAnswer::Ok);
 
     f.doc.CombinRegion(0);
 
-    EXPECT_EQ(f.env.dialogs().messageTexts(), QStringList{QString::fromUtf8(kCombineFailedText)});
-    EXPECT_EQ(stateOf(f.doc), before);
+    EXPECT_TRUE(f.env.dialogs().messageTexts().isEmpty());
+    EXPECT_EQ(liveRegions(f.doc), std::vector<int>{b});
+    expectConsistent(f.doc);
 }
 
 TEST(CombinRegion, ResultThatWouldOverfillThePathListIsRefused)

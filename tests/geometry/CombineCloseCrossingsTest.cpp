@@ -90,7 +90,7 @@ TEST(CombineCloseCrossings, EveryCrossingIsFoundOnceAndTheShapesHold)
             EXPECT_EQ(FindCrossings(A, B, ctx), c.crossings);
             for (const int op : {1, 2, 3}) {
                 const RegionOp rop = op == 1 ? RegionOp::Union : op == 2 ? RegionOp::Intersect : RegionOp::Exclude;
-                const RegionResult r = combineRegions({c.a}, {c.b}, rop, nullptr, reference);
+                const RegionResult r = combineRegions({c.a}, {c.b}, rop);
                 EXPECT_EQ(r.failedPairs, 0) << "op " << op;
                 const regioncheck::Verdict v = regioncheck::check({c.a}, {c.b}, r.contours, op, -90, 110, 101, 0.3);
                 EXPECT_EQ(v.mismatches, 0) << "op " << op << ": area " << v.resultArea << ", expected "

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -101,14 +102,26 @@ TEST(CombineEngineMessages, OversizedPairEndsWithTheEngineMessageAndLosesNothing
 
 TEST(CombineEngineMessages, FailedRegionCombinationHasNoResult)
 {
-    // A ring united with a figure too big for the engine: the whole
-    // combination fails, with one message and no partial shape.
+    // A ring united with a figure whose coordinates are not numbers: the
+    // whole combination fails, with one message and no partial shape.
     ScriptedDialogs dialogs;
     dialogs.answerMessage(MsgAnswer::Ok);
+    RegionLoop broken = kBigB;
+    broken[7].p2.Y = std::numeric_limits<float>::infinity();
     const Region a = {kBigA, box(-3, -3, 3, 3)};
-    const RegionResult r = combineRegions(a, {kBigB}, RegionOp::Union, &dialogs);
+    const RegionResult r = combineRegions(a, {broken}, RegionOp::Union, &dialogs);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.contours.empty());
     EXPECT_EQ(r.failedPairs, 1);
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
+}
+
+TEST(CombineRegions, FiguresOfManySegmentsCombine)
+{
+    // 3400 segments in all: more than the engine's 16-bit lists take.
+    const Region a = {kBigA, box(-3, -3, 3, 3)};
+    const RegionResult r = combineRegions(a, {kBigB}, RegionOp::Union);
+    ASSERT_TRUE(r.ok);
+    const regioncheck::Verdict v = regioncheck::check(a, {kBigB}, r.contours, 1, -15, 20, 71, 0.2);
+    EXPECT_EQ(v.mismatches, 0);
 }

@@ -71,18 +71,15 @@ const Case kCases[] = {
 TEST(CombineSharedEdges, BoxesRunningTogetherGiveTheSetOperation)
 {
     for (const Case& c : kCases) {
-        for (const bool reference : {true, false}) {
-            for (const RegionOp op : {RegionOp::Union, RegionOp::Intersect, RegionOp::Exclude}) {
-                const int code = op == RegionOp::Union ? 1 : op == RegionOp::Intersect ? 2 : 3;
-                SCOPED_TRACE(::testing::Message() << c.what << (reference ? ", plain search" : ", indexed search")
-                                                  << ", op " << code);
-                const RegionResult r = combineRegions({c.a}, {c.b}, op, nullptr, reference);
-                EXPECT_TRUE(r.ok);
-                EXPECT_EQ(r.failedPairs, 0);
-                const regioncheck::Verdict v = regioncheck::check({c.a}, {c.b}, r.contours, code, -5, 45, 101, 0.3);
-                EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol << "; area "
-                                           << v.resultArea << ", expected " << v.expectedArea;
-            }
+        for (const RegionOp op : {RegionOp::Union, RegionOp::Intersect, RegionOp::Exclude}) {
+            const int code = op == RegionOp::Union ? 1 : op == RegionOp::Intersect ? 2 : 3;
+            SCOPED_TRACE(::testing::Message() << c.what << ", op " << code);
+            const RegionResult r = combineRegions({c.a}, {c.b}, op);
+            EXPECT_TRUE(r.ok);
+            EXPECT_EQ(r.failedPairs, 0);
+            const regioncheck::Verdict v = regioncheck::check({c.a}, {c.b}, r.contours, code, -5, 45, 101, 0.3);
+            EXPECT_EQ(v.mismatches, 0) << "first at row " << v.firstRow << " col " << v.firstCol << "; area "
+                                       << v.resultArea << ", expected " << v.expectedArea;
         }
     }
 }

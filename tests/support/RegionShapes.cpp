@@ -46,3 +46,57 @@ RegionLoop spikyStar(double cx, double cy, int n)
 }
 
 } // namespace regionshapes
+
+namespace regionshapes {
+
+RegionLoop arcCircle(double cx, double cy, double r, int n, double start)
+{
+    RegionLoop loop;
+    const double d = 2 * M_PI / n, k = 4.0 / 3.0 * std::tan(d / 4) * r;
+    auto at = [&](double a, double along) {
+        return PointF(float(cx + r * std::cos(a) - along * std::sin(a)), float(cy + r * std::sin(a) + along * std::cos(a)));
+    };
+    for (int i = 0; i < n; ++i) {
+        const double a0 = start + i * d, a1 = start + (i + 1) * d;
+        BLine s;
+        s.p0 = at(a0, 0);
+        s.p1 = at(a0, k);
+        s.p2 = at(a1, -k);
+        s.p3 = i + 1 == n ? loop.front().p0 : at(a1, 0);
+        loop.push_back(s);
+    }
+    return loop;
+}
+
+RegionLoop reversed(const RegionLoop& loop)
+{
+    RegionLoop out;
+    for (auto it = loop.rbegin(); it != loop.rend(); ++it) {
+        BLine s;
+        s.p0 = it->p3;
+        s.p1 = it->p2;
+        s.p2 = it->p1;
+        s.p3 = it->p0;
+        out.push_back(s);
+    }
+    return out;
+}
+
+RegionLoop rotated(const RegionLoop& loop, double cx, double cy, double degrees)
+{
+    const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    auto turn = [&](PointF p) {
+        const double x = p.X - cx, y = p.Y - cy;
+        return PointF(float(cx + c * x - s * y), float(cy + s * x + c * y));
+    };
+    RegionLoop out = loop;
+    for (BLine& b : out) {
+        b.p0 = turn(b.p0);
+        b.p1 = turn(b.p1);
+        b.p2 = turn(b.p2);
+        b.p3 = turn(b.p3);
+    }
+    return out;
+}
+
+} // namespace regionshapes

@@ -22,3 +22,17 @@ RegionLoop box(float x0, float y0, float x1, float y1);
 RegionLoop spikyStar(double cx, double cy, int n);
 
 } // namespace regionshapes
+
+namespace regionshapes {
+
+// A circle of n arcs round (cx, cy), counter-clockwise from the angle
+// `start` (radians); each arc a cubic with the usual tangent handles.
+RegionLoop arcCircle(double cx, double cy, double r, int n = 4, double start = 0);
+
+// The same loop walked the other way.
+RegionLoop reversed(const RegionLoop& loop);
+
+// The loop turned by `degrees` round (cx, cy); shared points stay shared.
+RegionLoop rotated(const RegionLoop& loop, double cx, double cy, double degrees);
+
+} // namespace regionshapes
