@@ -1,17 +1,19 @@
 // The document's properties, its set-up and its page.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "document/Canvas.h"
 #include "history/ClsUnRedo.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 
-frmDocument::frmDocument(Workspace& ws, QWidget* parent)
-    : QWidget(parent), m_ws(ws)
+frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host)
 {
+    tempsFolder = host.folders().temps();
     m_canvas = new Canvas(*this);
     // Pointer and keys drive the interaction (document/interaction.cpp);
     // a click gives the surface the focus, and keys it leaves reach us.
@@ -19,7 +21,7 @@ frmDocument::frmDocument(Workspace& ws, QWidget* parent)
     connect(m_canvas, &Canvas::pressed, this, &frmDocument::surfacePressed);
     connect(m_canvas, &Canvas::moved, this, &frmDocument::surfaceMoved);
     connect(m_canvas, &Canvas::released, this, &frmDocument::surfaceReleased);
-    setBackgroundColor(SysRgb(quint32(ws.settings().readLong(QStringLiteral("BackgroundColor")))
+    setBackgroundColor(SysRgb(quint32(host.settings().readLong(QStringLiteral("BackgroundColor")))
                               & 0x00FFFFFFu));
 }
 

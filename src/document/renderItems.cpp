@@ -2,8 +2,7 @@
 // node marks and selection frames, and the outlines the transform
 // controller works on.
 #include "document/frmDocument.h"
-#include "layers/FrmLayer.h"
-#include "app/Workspace.h"
+#include "model/LayerTable.h"
 
 #include <QPainter>
 
@@ -34,7 +33,7 @@ bool hasLinearGradient(const RegionRecord& r)
 // layer is skipped here. With no list yet, every item is drawn in slot order.
 std::vector<frmDocument::LayerPass> frmDocument::drawLayerOrder() const
 {
-    const FrmLayer& panel = m_ws.layers();
+    const LayerTable& panel = m_host.layerList();
     const int count = panel.LayerCount();
     if (count <= 0)
         return {LayerPass{std::nullopt, false}};

@@ -2,11 +2,9 @@
 // grouping and the stacking order.
 #include "document/frmDocument.h"
 
-#include "app/FrmMain.h"
-#include "app/Workspace.h"
-#include "controls/Toolbars.h"
 #include "geometry/ModGeometry.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
+#include "platform/Dialogs.h"
 #include "platform/Outline.h"
 
 #include <QApplication>
@@ -62,7 +60,7 @@ bool frmDocument::isVectorRegion(const RegionRecord& r) const
 void frmDocument::SeledRectPath()
 {
     const QRectF band = QRectF(pressPoint.toQPointF(), pointerPoint.toQPointF()).normalized();
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     for (int i = 0; validRegion(i); ++i) {
         const RegionRecord& r = regions[size_t(i)];
         if (r.layerId != layerId || r.selected || r.deleted || r.hidden || r.locked)
@@ -102,14 +100,7 @@ void frmDocument::DeleteIng()
     RefreshAndDraw();
     // Nothing is selected now: Copy, the combinations, the alignments and
     // the stacking buttons have nothing to act on.
-    // The frame this document sits in; the workspace's main window when the
-    // document is not (yet) inside one.
-    FrmMain* main = qobject_cast<FrmMain*>(window());
-    if (!main)
-        main = m_ws.main();
-    if (main)
-        for (int button : {5, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22})
-            main->ToolbarVs1()->SetButtonEnable(button, false);
+    m_host.enableSelectionCommands(*this, SelectionCommands{});
 }
 
 // Members are kept exactly groupCount long: nothing past the count can be
@@ -147,7 +138,7 @@ void frmDocument::UnionRegions(bool group)
 // that layer. Regions of other layers and tombstones are passed over.
 int frmDocument::nextStackSlot(int from, int step) const
 {
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     for (int j = from + step; validRegion(j); j += step) {
         const RegionRecord& r = regions[size_t(j)];
         if (!r.deleted && !r.selected && r.layerId == layerId)
@@ -189,7 +180,7 @@ void frmDocument::SetPostion(int code)
         return;
     const int n = std::min<int>(seledRegionCount, int(seledRegionList.size()));
     SortLongs(std::span<qint32>(seledRegionList.data(), seledRegionList.size()), n);
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     std::vector<int> moving;
     for (int index : seledRegionsInUse())
         if (regions[size_t(index)].layerId == layerId)
@@ -218,9 +209,9 @@ void frmDocument::SetPostion(int code)
             }
         }
     } catch (const std::exception& e) {
-        m_ws.dialogs().say(QStringLiteral("The stacking order could not be changed: ")
-                               + QString::fromLocal8Bit(e.what()),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QStringLiteral("The stacking order could not be changed: ")
+                                 + QString::fromLocal8Bit(e.what()),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
     }
     if (changed)   // what was exchanged before a failure is shown too
         RefreshAndDraw();

@@ -46,7 +46,7 @@ void addSquare(frmDocument& doc, float x)
     for (int k = 0; k < 4; ++k) {
         PathRecord p;
         p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
-        p.layerId = doc.workspace().layers().SelLayerID();
+        p.layerId = doc.host().layerList().SelLayerID();
         doc.appendSeledPath(*doc.addPath(p));
     }
     doc.CreateRegion();

@@ -4,7 +4,7 @@
 #include "app/FrmMain.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
-#include "files/FrmPage.h"
+#include "app/FrmPage.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 

@@ -22,7 +22,7 @@ frmDocument& documentWithSquares(MainWithFiles& main, int count)
         for (int k = 0; k < 4; ++k) {
             PathRecord p;
             p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
-            p.layerId = main.ActiveDocFrm()->workspace().layers().SelLayerID();
+            p.layerId = main.ActiveDocFrm()->host().layerList().SelLayerID();
             doc.appendSeledPath(*doc.addPath(p));
         }
         doc.CreateRegion();

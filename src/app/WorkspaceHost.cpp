@@ -1,0 +1,122 @@
+// The workspace as the host of the document windows: each request of a
+// document goes to the panel or the main window that answers it.
+#include "app/Workspace.h"
+
+#include "app/FrmMain.h"
+#include "controls/Toolbars.h"
+#include "controls/UserInfoTool.h"
+#include "document/frmDocument.h"
+
+#include <QMenu>
+
+FrmMain* Workspace::mainWindowOf(const frmDocument& doc) const
+{
+    if (auto* main = qobject_cast<FrmMain*>(doc.window()))
+        return main;
+    return m_main.get();
+}
+
+FrmTool& Workspace::palette() const
+{
+    // A reading makes the palette as any use of it does.
+    return const_cast<Workspace*>(this)->tool();
+}
+
+LayerTable& Workspace::layerList()
+{
+    return layers();
+}
+
+void Workspace::prepareRightMenu(const frmDocument& doc, QPointF point)
+{
+    layers().prepareRightMenu(doc, point);
+}
+
+void Workspace::popUpRightMenu(QPoint globalPos)
+{
+    layers().rightMenu()->popup(globalPos);
+}
+
+Argb Workspace::ColorFront() const
+{
+    return palette().ColorFront();
+}
+
+Argb Workspace::ColorBack() const
+{
+    return palette().ColorBack();
+}
+
+Argb Workspace::ColorBorder() const
+{
+    return palette().ColorBorder();
+}
+
+int Workspace::activeColorSlot() const
+{
+    return palette().activeSlot();
+}
+
+void Workspace::pickColors(Argb front, Argb back, Argb border)
+{
+    FrmTool& p = palette();
+    p.GetColor(front, back, border, p.activeSlot(), true);
+}
+
+void Workspace::HotKey(int toolCode)
+{
+    tool().HotKey(toolCode);
+}
+
+void Workspace::ToolForKey(int key)
+{
+    tool().ToolForKey(key);
+}
+
+ToolOptions Workspace::toolOptions() const
+{
+    ToolOptions o;
+    o.lineWidth = m_toolbar.LineWidthValue();
+    o.lineStyle = m_toolbar.LineStyle();
+    o.roundSize = m_toolbar.RoundSizeValue();
+    o.floodFillStyle = m_toolbar.FloodFillStyle();
+    o.zoomStyle = m_toolbar.ZoomStyle();
+    return o;
+}
+
+void Workspace::setLineWidthValue(float width)
+{
+    m_toolbar.setLineWidthValue(width);
+}
+
+void Workspace::showPosition(const frmDocument& doc, const QString& text)
+{
+    if (FrmMain* main = mainWindowOf(doc))
+        main->InfoTool()->setInfoPostion(text);
+}
+
+void Workspace::enableSelectionCommands(const frmDocument& doc, const SelectionCommands& enabled)
+{
+    FrmMain* main = mainWindowOf(doc);
+    if (!main)
+        return;
+    Toolbars* bar = main->ToolbarVs1();
+    bar->SetButtonEnable(5, enabled.copy);                         // Copy
+    for (int b = 8; b <= 10; ++b)                                  // Union, Intersect, Exclude
+        bar->SetButtonEnable(b, enabled.combine);
+    for (int b = 12; b <= 17; ++b)                                 // alignment
+        bar->SetButtonEnable(b, enabled.align);
+    for (int b = 19; b <= 22; ++b)                                 // stacking
+        bar->SetButtonEnable(b, enabled.stack);
+}
+
+void Workspace::setHideBorderTick(const frmDocument& doc, bool hidden)
+{
+    if (FrmMain* main = mainWindowOf(doc))
+        main->setHideBorderTick(hidden);
+}
+
+bool Workspace::isActiveDocument(const frmDocument& doc) const
+{
+    return m_activeDocument.data() == &doc;
+}
