@@ -142,7 +142,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
     case kTransfer:
         // Transform controller: receives the press with the selection's
         // outlines; a press outside its frame (value 16) goes back to the
-        // Selection tool through ws.tool().HotKey(0) and ends the press.
+        // Selection tool through the host's HotKey(0) and ends the press.
         break;
     case kColorPick:
         ColorPick();

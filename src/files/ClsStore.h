@@ -1,7 +1,7 @@
 #pragma once
 // A document's file and layer-set object: it reads and writes the ".qcd"
 // document file, and keeps the document's own copy of its layer list (the
-// layer set) that refills the layers panel when the document is activated.
+// layer set) that refills the layer list when the document is activated.
 // It holds no open file between calls.
 
 #include "files/DocumentFileFormat.h"

@@ -2,7 +2,6 @@
 #include "files/ClsStore.h"
 
 #include "files/DocumentRecords.h"
-#include "platform/Folders.h"
 
 #include <QBuffer>
 #include <QFile>
