@@ -9,6 +9,7 @@
 #include "app/FrmTool.h"
 #include "app/StandIns.h"
 #include "document/DocumentHost.h"
+#include "layers/LayersHost.h"
 #include "layers/FrmLayer.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
@@ -28,7 +29,7 @@ struct WorkspaceOptions {
     std::unique_ptr<Dialogs> dialogs;   // null: the real Qt dialogs
 };
 
-class Workspace : public DocumentHost {
+class Workspace : public DocumentHost, public LayersHost {
 public:
     explicit Workspace(WorkspaceOptions options = {});
     ~Workspace() override;
@@ -53,7 +54,7 @@ public:
 
     // The document every command and panel acts on; null when none is
     // open. A document that is destroyed stops being active by itself.
-    frmDocument* activeDocument() const;
+    frmDocument* activeDocument() const override;
     void setActiveDocument(frmDocument* doc);
 
     // The single-instance channel of this program folder.
@@ -80,6 +81,9 @@ public:
     void enableSelectionCommands(const frmDocument& doc, const SelectionCommands& enabled) override;
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;
+
+    // ---- the layers panel's host                 (app/WorkspaceHost.cpp)
+    void activateMainWindow() override;
 
 private:
     // The main window `doc` sits in; the workspace's own when it is not

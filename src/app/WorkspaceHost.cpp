@@ -1,5 +1,5 @@
-// The workspace as the host of the document windows: each request of a
-// document goes to the panel or the main window that answers it.
+// The workspace as the host of the document windows and of the layers
+// panel: each request goes to the panel or the main window that answers it.
 #include "app/Workspace.h"
 
 #include "app/FrmMain.h"
@@ -119,4 +119,10 @@ void Workspace::setHideBorderTick(const frmDocument& doc, bool hidden)
 bool Workspace::isActiveDocument(const frmDocument& doc) const
 {
     return m_activeDocument.data() == &doc;
+}
+
+void Workspace::activateMainWindow()
+{
+    if (m_main)
+        m_main->activateWindow();
 }

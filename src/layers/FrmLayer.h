@@ -12,7 +12,7 @@
 //
 // The members named like the document's own operations are the ones the
 // rest of the program calls; the panel in turn calls the active document
-// (Workspace::activeDocument()) and does nothing on it while none is active.
+// (LayersHost::activeDocument()) and does nothing on it while none is active.
 
 #include "model/LayerTable.h"
 #include "model/records.h"
@@ -30,7 +30,7 @@ class QPainter;
 class QScrollBar;
 class ToolbarImg;
 class UserTabstrip;
-class Workspace;
+class LayersHost;
 class frmDocument;
 
 class FrmLayer;
@@ -66,7 +66,7 @@ public:
 
     // The panel is owned by `owner` (the main window) when given, else by
     // whoever holds it (the workspace). Reads its settings here.
-    explicit FrmLayer(Workspace& ws, QWidget* owner = nullptr);
+    explicit FrmLayer(LayersHost& host, QWidget* owner = nullptr);
     // Writes its settings, as a close does.
     ~FrmLayer() override;
 
@@ -206,7 +206,7 @@ private:
     frmDocument* document() const;
     void storeInDocument();
 
-    Workspace& m_ws;
+    LayersHost& m_host;
     std::vector<LayerRecord> m_layers;
     qint32 m_layerCount = 0;
     qint32 m_selLayerIndex = 0;
