@@ -1,11 +1,11 @@
 #pragma once
 // One open document: the window that owns a drawing. The window object is
-// also the document: on its model (the items, the selection, the page and
-// the view) it keeps the view state and the per-document settings, and
-// offers the operations the tools and commands call. It sees the program
-// around it only through its DocumentHost. Its member functions are defined
-// in src/document/, one file per concern; the sections below follow those
-// files.
+// also the document: it is built on the document's model (the items, the
+// selection, the page and the view: DocumentModel), keeps the per-document
+// settings, and offers the operations the tools and commands call. It sees
+// the program around it only through its DocumentHost. Its member functions
+// are defined in src/document/, one file per concern; the sections below
+// follow those files.
 //
 // All geometry is in view coordinates: pixels of the drawing surface at the
 // current zoom, before the scroll offset is added.
