@@ -195,6 +195,7 @@ void FrmMain::activeWindowChanged()
 {
     frmDocument* doc = ActiveDocFrm();
     followActiveDocument(doc);
+    updateCommandEnabling();
     if (!doc)
         return;
     m_info->setInfoZoom(doc->zoomText());
@@ -246,7 +247,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
         if (widget && widget->window() == this
             && std::any_of(std::begin(guarded), std::end(guarded),
                            [&pressed](const QAction* a) { return a->shortcut() == pressed; }))
-            refreshAllMenus();
+            updateCommandEnablingWithClipboard();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -267,6 +268,9 @@ void FrmMain::closeEvent(QCloseEvent* event)
     }
     BusyCursor busy;
     writeWindowSettings();
+    // With the documents gone the panels follow; then no window is left
+    // and the program ends.
+    m_ws.closePanels();
     for (const char* name : {"Shape.png", "Export.png", "New.png"})
         QFile::remove(m_ws.folders().images() + QLatin1String(name));
     event->accept();

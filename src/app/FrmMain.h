@@ -21,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTimer;
+class QUrl;
 class Toolbars;
 class UserInfoTool;
 class Workspace;
@@ -124,7 +125,6 @@ private:
     QString ShowFileDialog(bool save, const QString& filter);
     QString askSavePath();
     qint16 nextDocId();
-    void setDocumentEntriesEnabled(bool on);
     // The document file: page size, reading and writing. They report
     // problems themselves and return nothing / false.
     virtual std::optional<QSize> readPageSize(const QString& path);
@@ -147,11 +147,13 @@ private:
     void buildWindowAndHelpMenus();
     void buildImageMenu();
     void disableAtLoad();
-    void refreshEditMenu();
-    void refreshDrawMenu();
-    void refreshViewMenu();
-    void refreshImageMenu();
-    void refreshAllMenus();
+    // The one rule for every command: decides whether each is enabled, for
+    // its menu entries and its command toolbar buttons alike. Runs after
+    // every change of selection, history or layers in the active document,
+    // of the active document itself, of the clipboard, and when a menu opens.
+    void updateCommandEnabling();
+    // The enabling above, with the clipboard read afresh first.
+    void updateCommandEnablingWithClipboard();
 
     // ---- commands (app/FrmMainCommands.cpp)
     // The active document when there is one; raises documentCommand for it.
@@ -172,7 +174,16 @@ private:
     void profileCommand();
     void smoothCommand();
     void backgroundColorCommand();
+    // A page of the project's site, by its name there.
     void openHelpPage(const QString& page);
+    // Hands an address to the browser; when none can be started, says so
+    // and names the address (and the help that comes with the program).
+    void openInBrowser(const QUrl& url);
+    // "Quillcraft Help (offline)": the page that comes with the program.
+    void openOfflineHelp();
+    // That page written out into the program folder (a browser opens files,
+    // not compiled-in resources); empty when it cannot be written.
+    QString offlineHelpFile();
 
     Workspace& m_ws;
     std::unique_ptr<MainMenus> m_menus;
@@ -193,4 +204,7 @@ private:
     int m_nextDocId = 0;
     QPointer<DocumentWindow> m_lastMade;
     QStringList m_recent;
+    // The clipboard holds a picture ("&Paste"); kept so that the enabling
+    // does not ask the clipboard on every change.
+    bool m_clipboardPicture = false;
 };

@@ -11,11 +11,18 @@
 #include "layers/FrmLayer.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QUrl>
 
 namespace {
 
 const QString kProjectSite = QStringLiteral("https://quillcraft.example.org/");
+// The help page compiled into the program, and where it is written out.
+const QString kHelpResource = QStringLiteral(":/resources/help/quillcraft-help.html");
+const QString kHelpFolder = QStringLiteral("Help/");
+const QString kHelpFileName = QStringLiteral("quillcraft-help.html");
 
 } // namespace
 
@@ -46,11 +53,10 @@ void FrmMain::ToolbarVs1_Release(int button, int, int, int, int)
     case 3: saveCommand(); break;
     case 5: editCommand("Copy"); break;
     case 6: editCommand("Paste"); break;
-    // The buttons pass Intersect as 2 and Exclude as 1, the reverse of the
-    // menu entries.
+    // As the menu's entries of the same captions.
     case 8: combineCommand(0); break;
-    case 9: combineCommand(2); break;
-    case 10: combineCommand(1); break;
+    case 9: combineCommand(1); break;
+    case 10: combineCommand(2); break;
     case 12: snapCommand(1); break;
     case 13: snapCommand(0); break;
     case 14: snapCommand(2); break;
@@ -65,11 +71,8 @@ void FrmMain::ToolbarVs1_Release(int button, int, int, int, int)
     case 25: openHelpPage(QString()); break;
     default: break;   // -1: a button menu was used; the main toolbar has none
     }
-    // After "Union" and "Intersect" the selection is one region: nothing
-    // left to combine or align until the selection changes.
-    if (button == 8 || button == 9)
-        for (int i = 8; i <= 17; ++i)
-            m_toolbar->SetButtonEnable(i, false);
+    // What the command left selected decides the buttons (a combination
+    // leaves nothing selected).
 }
 
 void FrmMain::saveCommand()
@@ -183,5 +186,51 @@ void FrmMain::backgroundColorCommand()
 
 void FrmMain::openHelpPage(const QString& page)
 {
-    m_ws.dialogs().openUrl(QUrl(kProjectSite + page));
+    openInBrowser(QUrl(kProjectSite + page));
+}
+
+void FrmMain::openInBrowser(const QUrl& url)
+{
+    if (m_ws.dialogs().openUrl(url))
+        return;
+    const QString address = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QString text = QStringLiteral("No web browser could be started to show the help page.\n\n"
+                                  "Open this address in a browser:\n%1").arg(address);
+    const QString offline = offlineHelpFile();
+    if (!offline.isEmpty() && offline != address)
+        text += QStringLiteral("\n\nThe help that comes with Quillcraft is at:\n%1").arg(offline);
+    m_ws.dialogs().say(text, MsgIcon::Warning, MsgButtons::Ok, this);
+}
+
+void FrmMain::openOfflineHelp()
+{
+    const QString file = offlineHelpFile();
+    if (file.isEmpty()) {
+        m_ws.dialogs().say(QStringLiteral("The help page could not be written to the folder %1.")
+                               .arg(QDir::toNativeSeparators(m_ws.folders().root() + kHelpFolder)),
+                           MsgIcon::Critical, MsgButtons::Ok, this);
+        return;
+    }
+    openInBrowser(QUrl::fromLocalFile(file));
+}
+
+// Written again whenever it differs from the page this program carries, so
+// an update of the program updates its help.
+QString FrmMain::offlineHelpFile()
+{
+    QFile page(kHelpResource);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = page.readAll();
+    const QString folder = m_ws.folders().root() + kHelpFolder;
+    const QString path = folder + kHelpFileName;
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
+        return path;
+    existing.close();
+    QSaveFile out(path);
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(text) != text.size()
+        || !out.commit())
+        return {};
+    return path;
 }

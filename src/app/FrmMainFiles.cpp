@@ -16,9 +16,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 
@@ -26,6 +30,35 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Quillcraft (*.qcd)|*.qcd");
 const QString kSaveFilter = QStringLiteral("Quillcraft source file (*.qcd)|*.qcd");
+
+// The smallest drawing area a restored document window gets, in pixels:
+// room to see a small page and to grab the window.
+const QSize kSmallestRestored(240, 180);
+
+// The geometry a document window returns to from maximised: its document's
+// size (the page and some room) inside the frame, within the document area,
+// cascading down and right from the previous window, back to the corner
+// once the next step would leave the area.
+void placeForRestore(const QMdiArea& area, QMdiSubWindow& window, QSize inner)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&window);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window);
+    const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    QSize outer = inner.expandedTo(kSmallestRestored) + QSize(2 * border, title + border);
+    const QSize room = area.viewport()->size();
+    if (!room.isEmpty())
+        outer = outer.boundedTo(room);
+    const int step = title + border;
+    const int earlier = int(area.subWindowList().size()) - 1;
+    int n = std::max(0, earlier);
+    if (!room.isEmpty()) {
+        const int across = std::max(1, std::min((room.width() - outer.width()) / step,
+                                                (room.height() - outer.height()) / step) + 1);
+        n %= across;
+    }
+    window.setGeometry(QRect(QPoint(n * step, n * step), outer));
+}
 
 } // namespace
 
@@ -75,13 +108,6 @@ qint16 FrmMain::nextDocId()
     return qint16(id);
 }
 
-void FrmMain::setDocumentEntriesEnabled(bool on)
-{
-    for (QAction* a : {m_menus->save, m_menus->saveAs, m_menus->import, m_menus->exportEntry,
-                       m_menus->print, m_menus->close})
-        a->setEnabled(on);
-}
-
 int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
 {
     QCoreApplication::processEvents();
@@ -111,6 +137,9 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
     doc->setWindowTitle(caption);
     auto* window = new DocumentWindow(*this, doc);
     m_area->addSubWindow(window);
+    // Maximised from the start, it keeps the place it is given here for
+    // the menu bar's restore box.
+    placeForRestore(*m_area, *window, doc->size());
     window->showMaximized();
     doc->setTag(path);
     doc->SettingPlane(w, h);
@@ -125,12 +154,16 @@ int FrmMain::MakeDocumentWindow(const QString& caption, const QString& path)
         if (ActiveDocFrm() == doc)
             m_info->setInfoZoom(text);
     });
+    connect(doc, &frmDocument::commandStateChanged, this, [this, doc] {
+        if (ActiveDocFrm() == doc)
+            updateCommandEnabling();
+    });
     connect(doc, &QObject::destroyed, this, [this] { followActiveDocument(ActiveDocFrm()); });
     m_area->setActiveSubWindow(window);
     ++m_docCount;
     m_lastMade = window;
-    setDocumentEntriesEnabled(true);
     followActiveDocument(doc);
+    updateCommandEnabling();
     return 1;
 }
 
@@ -156,7 +189,6 @@ void FrmMain::newDocument()
     panel.NewLayer();
     panel.EnableButtons(true);
     m_lastMade->document()->InitionalLayerSet();
-    m_toolbar->SetButtonEnable(3, true);
 }
 
 QString FrmMain::ShowFileDialog(bool save, const QString& filter)
@@ -164,7 +196,7 @@ QString FrmMain::ShowFileDialog(bool save, const QString& filter)
     FileRequest request;
     request.title = QStringLiteral("Open File...");   // in both modes
     request.filter = filter;
-    // No default extension: a name typed without ".qcd" is used as typed.
+    // No default extension here: saving adds ".qcd" to a name without one.
     const std::optional<FileAnswer> answer =
         save ? m_ws.dialogs().saveFile(request, this) : m_ws.dialogs().openFile(request, this);
     return answer ? answer->path : QString();
@@ -202,16 +234,20 @@ void FrmMain::OpenFile(bool noDialog, const QString& given)
     FrmLayer& panel = m_ws.layers();
     panel.Refreshs();
     panel.EnableButtons(true);
-    m_toolbar->SetButtonEnable(3, true);
 }
 
 // The save name: the file dialog, then the replace question for a file that
 // exists. Empty when either was not answered to go on.
 QString FrmMain::askSavePath()
 {
-    const QString path = ShowFileDialog(true, kSaveFilter);
+    QString path = ShowFileDialog(true, kSaveFilter);
     if (path.isEmpty())
         return {};
+    // A name typed without an extension gets the document's own: saved as
+    // typed, the Open dialog's filter would hide it. The replace question
+    // below is about the file actually written.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("qcd") : QStringLiteral(".qcd");
     if (QFile::exists(path)) {
         const MsgAnswer a = m_ws.dialogs().say(QStringLiteral("File was Exist! Is Replace and Save ?"),
                                                MsgIcon::Warning, MsgButtons::YesNoCancel, this);
@@ -267,13 +303,9 @@ void FrmMain::UnloadDocument(const QString& caption)
     if (m_docCount > 0)
         --m_docCount;
     const bool any = m_docCount > 0;
-    setDocumentEntriesEnabled(any);
-    for (QAction* a : {m_menus->zoomIn, m_menus->zoomOut, m_menus->backgroundColor})
-        a->setEnabled(any);
-    // The options bar's EnabledLineStyle takes the same state once the bar exists.
-    if (!any)
-        for (int i = 3; i <= 22; ++i)   // as at start: nothing for these buttons to act on
-            m_toolbar->SetButtonEnable(i, false);
+    // The options bar's EnabledLineStyle takes the state of the document
+    // entries once the bar exists.
+    updateCommandEnabling();
     // With the last one gone the layers panel shows no list.
     followActiveDocument(any ? ActiveDocFrm() : nullptr);
 }

@@ -142,7 +142,7 @@ void FrmMain::buildEditMenu()
         m.flips[i] = addEntry(m.edit, QLatin1String(flipCaptions[i]));
         connect(m.flips[i], &QAction::triggered, this, [this, t = flipTypes[i]] { flipCommand(t); });
     }
-    connect(m.edit, &QMenu::aboutToShow, this, &FrmMain::refreshEditMenu);
+    connect(m.edit, &QMenu::aboutToShow, this, &FrmMain::updateCommandEnablingWithClipboard);
 
     connect(m.undo, &QAction::triggered, this, [this] {
         if (frmDocument* d = commandTarget("SetUndo"))
@@ -201,7 +201,7 @@ void FrmMain::buildDrawMenu()
     connect(m.order[3], &QAction::triggered, this, [this] { positionCommand(3); });
     m.draw->addSeparator();
     m.createSymbol = addEntry(m.draw, QStringLiteral("Create a Symbol..."));
-    connect(m.draw, &QMenu::aboutToShow, this, &FrmMain::refreshDrawMenu);
+    connect(m.draw, &QMenu::aboutToShow, this, &FrmMain::updateCommandEnablingWithClipboard);
 
     connect(m.hideBorder, &QAction::triggered, this, &FrmMain::hideBorderCommand);
     connect(m.dispNode, &QAction::triggered, this, &FrmMain::dispNodeCommand);
@@ -221,9 +221,10 @@ void FrmMain::buildViewMenu()
     m.view->addSeparator();
     m.zoomIn = addEntry(m.view, QStringLiteral("Zoom &In"));
     m.zoomOut = addEntry(m.view, QStringLiteral("Zoom &Out"));
+    m.zoomFit = addEntry(m.view, QStringLiteral("Zoom to Fit"), QKeySequence(Qt::CTRL | Qt::Key_0));
     m.view->addSeparator();
     m.backgroundColor = addEntry(m.view, QStringLiteral("&Background Color"));
-    connect(m.view, &QMenu::aboutToShow, this, &FrmMain::refreshViewMenu);
+    connect(m.view, &QMenu::aboutToShow, this, &FrmMain::updateCommandEnablingWithClipboard);
 
     connect(m.profile, &QAction::triggered, this, &FrmMain::profileCommand);
     connect(m.smooth, &QAction::triggered, this, &FrmMain::smoothCommand);
@@ -234,6 +235,11 @@ void FrmMain::buildViewMenu()
     connect(m.zoomOut, &QAction::triggered, this, [this] {
         if (frmDocument* d = commandTarget("ZoomOut"))
             d->ZoomOut();
+    });
+    // Back to 100 %, the page centred.
+    connect(m.zoomFit, &QAction::triggered, this, [this] {
+        if (frmDocument* d = commandTarget("ZoomFit"))
+            d->ZoomFit();
     });
     connect(m.backgroundColor, &QAction::triggered, this, &FrmMain::backgroundColorCommand);
 }
@@ -257,11 +263,13 @@ void FrmMain::buildWindowAndHelpMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     m.contents = addEntry(help, QStringLiteral("Contents and Index"), QKeySequence(Qt::Key_F1));
+    m.offlineHelp = addEntry(help, QStringLiteral("Quillcraft Help (offline)"));
     help->addSeparator();
     m.website = addEntry(help, QStringLiteral("Web site..."));
     help->addSeparator();
     m.about = addEntry(help, QStringLiteral("About"));
     connect(m.contents, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("help")); });
+    connect(m.offlineHelp, &QAction::triggered, this, &FrmMain::openOfflineHelp);
     connect(m.website, &QAction::triggered, this, [this] { openHelpPage(QString()); });
     connect(m.about, &QAction::triggered, this, [this] { openHelpPage(QStringLiteral("about")); });
 }
@@ -291,7 +299,7 @@ void FrmMain::buildImageMenu()
         // The image filters arrive with image regions.
         connect(m.filters[i], &QAction::triggered, this, [this, f] { editCommand(f.operation, f.id); });
     }
-    connect(m.image, &QMenu::aboutToShow, this, &FrmMain::refreshImageMenu);
+    connect(m.image, &QMenu::aboutToShow, this, &FrmMain::updateCommandEnablingWithClipboard);
 }
 
 void FrmMain::disableAtLoad()
@@ -299,75 +307,80 @@ void FrmMain::disableAtLoad()
     MainMenus& m = *m_menus;
     for (QAction* a : {m.dispNode, m.save, m.saveAs, m.import, m.exportEntry, m.print, m.close, m.undo,
                        m.redo, m.cut, m.copy, m.paste, m.del, m.deselect, m.zoomIn, m.zoomOut,
-                       m.backgroundColor, m.filters[5], m.filters[6], m.filters[7]})
+                       m.zoomFit, m.backgroundColor, m.filters[5], m.filters[6], m.filters[7]})
         a->setEnabled(false);
     for (QAction* a : m.flips)
         a->setEnabled(false);
     for (int i = 3; i <= 22; ++i)
         m_toolbar->SetButtonEnable(i, false);
+    m_clipboardPicture = clipboardHoldsPicture();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &FrmMain::updateCommandEnablingWithClipboard);
 }
 
-// ---- enabling when a menu opens (and before a shortcut is matched)
+// ---- enabling
 
-void FrmMain::refreshEditMenu()
+namespace {
+
+// Regions in use and not deleted: the stacking commands want one left
+// unselected to move past.
+int liveRegions(const frmDocument& doc)
 {
-    MainMenus& m = *m_menus;
-    const frmDocument* doc = ActiveDocFrm();
-    const bool selected = doc && doc->SeledRegions() > 0;
-    m.paste->setEnabled(doc && clipboardHoldsPicture());
-    for (QAction* a : {m.cut, m.copy, m.del, m.deselect})
-        a->setEnabled(selected);
-    for (QAction* a : m.flips)
-        a->setEnabled(selected);
-    m.undo->setEnabled(doc && doc->GetUndo());
-    m.redo->setEnabled(doc && doc->GetRedo());
-    m.selectAll->setEnabled(doc != nullptr);
+    int live = 0;
+    for (int i = 0; i < std::min<int>(doc.regionCount, int(doc.regions.size())); ++i)
+        live += doc.regions[size_t(i)].deleted ? 0 : 1;
+    return live;
 }
 
-void FrmMain::refreshDrawMenu()
+} // namespace
+
+void FrmMain::updateCommandEnablingWithClipboard()
+{
+    m_clipboardPicture = clipboardHoldsPicture();
+    updateCommandEnabling();
+}
+
+void FrmMain::updateCommandEnabling()
 {
     MainMenus& m = *m_menus;
-    const frmDocument* doc = ActiveDocFrm();
-    const int selected = doc ? doc->SeledRegions() : 0;
+    // A window whose document is closing no longer counts.
+    const frmDocument* doc = m_docCount > 0 ? ActiveDocFrm() : nullptr;
+    const bool any = doc != nullptr;
+    const int selected = any ? doc->SeledRegions() : 0;
     // Image and text regions cannot be combined.
-    const bool includesImageOrText = doc && doc->IncludeImageOrText();
-    m.hideBorder->setEnabled(selected > 0);
-    m.dispNode->setEnabled(doc != nullptr);
-    for (QAction* a : {m.groupMenu, m.alignMenu, m.orderMenu})
-        a->setEnabled(doc != nullptr);
-    m.unionMenu->setEnabled(doc && !includesImageOrText);
-    m.group->setEnabled(selected > 1);
-    m.ungroup->setEnabled(selected > 1);
-    for (QAction* a : m.order)
-        a->setEnabled(selected > 0);
-    for (QAction* a : m.align)
-        a->setEnabled(selected > 1);
-    m.createSymbol->setEnabled(selected > 0);
-}
-
-void FrmMain::refreshViewMenu()
-{
-    MainMenus& m = *m_menus;
-    const bool any = m_docCount > 0;
-    for (QAction* a : {m.profile, m.smooth, m.zoomIn, m.zoomOut, m.backgroundColor})
-        a->setEnabled(any);
-}
-
-void FrmMain::refreshImageMenu()
-{
-    MainMenus& m = *m_menus;
-    const frmDocument* doc = ActiveDocFrm();
-    const bool images = doc && doc->isImageRegion();
-    for (QAction* a : m.filters)
-        a->setEnabled(images);
-    m.convertToImage->setEnabled(doc && doc->SeledRegions() > 0);
-    m.opacity->setEnabled(doc && doc->SeledRegions() > 0);
-}
-
-void FrmMain::refreshAllMenus()
-{
-    refreshEditMenu();
-    refreshDrawMenu();
-    refreshViewMenu();
-    refreshImageMenu();
+    const bool imageOrText = any && doc->IncludeImageOrText();
+    struct Rule {
+        bool on;
+        std::vector<QAction*> entries;
+        std::vector<int> buttons;
+    };
+    const Rule rules[] = {
+        {any, {m.save, m.saveAs, m.import, m.exportEntry, m.print, m.close, m.selectAll, m.dispNode,
+               m.groupMenu, m.alignMenu, m.orderMenu, m.profile, m.smooth, m.zoomIn, m.zoomOut,
+               m.zoomFit, m.backgroundColor}, {3}},
+        {selected > 0, {m.cut, m.copy, m.del, m.deselect, m.flips[0], m.flips[1], m.flips[2], m.flips[3],
+                        m.hideBorder, m.createSymbol, m.convertToImage, m.opacity}, {5}},
+        {any && m_clipboardPicture, {m.paste}, {6}},
+        {any && !imageOrText, {m.unionMenu}, {}},
+        {selected > 1 && !imageOrText, {m.combine[0], m.combine[1], m.combine[2]}, {8, 9, 10}},
+        {selected > 1, {m.group, m.ungroup, m.align[0], m.align[1], m.align[2], m.align[3], m.align[4],
+                        m.align[5]}, {12, 13, 14, 15, 16, 17}},
+        {selected > 0 && selected < liveRegions(*doc), {m.order[0], m.order[1], m.order[2], m.order[3]},
+         {19, 20, 21, 22}},
+        {any && doc->GetUndo(), {m.undo}, {}},
+        {any && doc->GetRedo(), {m.redo}, {}},
+        {any && doc->isImageRegion(), {m.filters.begin(), m.filters.end()}, {}},
+    };
+    for (const Rule& rule : rules) {
+        for (QAction* a : rule.entries)
+            a->setEnabled(rule.on);
+        // Only a change repaints: setting a button also clears its hover.
+        for (int button : rule.buttons)
+            if (m_toolbar->GetButtonEnable(button) != rule.on)
+                m_toolbar->SetButtonEnable(button, rule.on);
+    }
+    // The layers panel's add, delete (with two layers or more) and rename
+    // buttons: an undo can bring a deleted layer back.
+    if (any)
+        m_ws.layers().EnableButtons(true);
 }

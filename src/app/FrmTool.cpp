@@ -146,10 +146,23 @@ void FrmTool::Form_Unload()
     s.writeLong(QStringLiteral("FrmToolVisible"), isVisible() ? 1 : 0);
 }
 
-// The user cannot close the palette: "&Window" > "Tools" hides it.
+// The user cannot close the palette: "&Window" > "Tools" hides it. Only the
+// end of the program closes it (a palette refusing then would keep the
+// program from ending).
 void FrmTool::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
+    if (!m_programEnding) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void FrmTool::closeWithProgram()
+{
+    m_programEnding = true;
+    close();
 }
 
 // ---- tool table

@@ -39,6 +39,10 @@ public:
     // Writes its settings, as an unload does.
     ~FrmTool() override;
 
+    // The user cannot close the palette; the end of the program does: it
+    // writes the palette's settings and closes it.
+    void closeWithProgram();
+
     // ---- tools and hot keys                        (app/FrmTool.cpp)
     qint32 GetTool() const { return m_tool; }
     int pressedButton() const { return m_pressedButton; }
@@ -128,6 +132,7 @@ private:
     bool m_dropShown = false;
     Argb m_dropColor = 0;
     bool m_unloaded = false;
+    bool m_programEnding = false;
 
     std::array<QImage, kButtons> m_toolImages;
     std::array<QImage, 2> m_swatchImages;

@@ -56,6 +56,7 @@ struct MainMenus {
     QAction* smooth = nullptr;
     QAction* zoomIn = nullptr;
     QAction* zoomOut = nullptr;
+    QAction* zoomFit = nullptr;
     QAction* backgroundColor = nullptr;
 
     // ---- "&Window"
@@ -65,6 +66,7 @@ struct MainMenus {
 
     // ---- "&Help"
     QAction* contents = nullptr;
+    QAction* offlineHelp = nullptr;  // the help page that comes with the program
     QAction* website = nullptr;
     QAction* about = nullptr;
 

@@ -34,6 +34,14 @@ FrmMain& Workspace::createMain()
     return *m_main;
 }
 
+void Workspace::closePanels()
+{
+    if (m_tool)
+        m_tool->closeWithProgram();
+    if (m_layers)
+        m_layers->close();
+}
+
 SingleInstance& Workspace::instance()
 {
     if (!m_instance)

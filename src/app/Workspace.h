@@ -51,6 +51,9 @@ public:
     // The main window; null until start-up has made it.
     FrmMain* main() { return m_main.get(); }
     FrmMain& createMain();
+    // The end of the program, once its documents are closed: the panels
+    // write their settings and close (none is made for this).
+    void closePanels();
 
     // The document every command and panel acts on; null when none is
     // open. A document that is destroyed stops being active by itself.
@@ -78,7 +81,6 @@ public:
     ToolOptions toolOptions() const override;
     void setLineWidthValue(float width) override;
     void showPosition(const frmDocument& doc, const QString& text) override;
-    void enableSelectionCommands(const frmDocument& doc, const SelectionCommands& enabled) override;
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;
 

@@ -3,7 +3,6 @@
 #include "app/Workspace.h"
 
 #include "app/FrmMain.h"
-#include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
 
@@ -93,21 +92,6 @@ void Workspace::showPosition(const frmDocument& doc, const QString& text)
 {
     if (FrmMain* main = mainWindowOf(doc))
         main->InfoTool()->setInfoPostion(text);
-}
-
-void Workspace::enableSelectionCommands(const frmDocument& doc, const SelectionCommands& enabled)
-{
-    FrmMain* main = mainWindowOf(doc);
-    if (!main)
-        return;
-    Toolbars* bar = main->ToolbarVs1();
-    bar->SetButtonEnable(5, enabled.copy);                         // Copy
-    for (int b = 8; b <= 10; ++b)                                  // Union, Intersect, Exclude
-        bar->SetButtonEnable(b, enabled.combine);
-    for (int b = 12; b <= 17; ++b)                                 // alignment
-        bar->SetButtonEnable(b, enabled.align);
-    for (int b = 19; b <= 22; ++b)                                 // stacking
-        bar->SetButtonEnable(b, enabled.stack);
 }
 
 void Workspace::setHideBorderTick(const frmDocument& doc, bool hidden)

@@ -3,6 +3,7 @@
 #include "controls/PanelDrawing.h"
 #include "platform/Folders.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr int kProgressWidth = 73;
 constexpr int kProgressHeight = 17;
 constexpr int kLabelTop = 4;
 constexpr int kLabelHeight = 16;
+constexpr int kZoomWidth = 35;
 
 QLabel* makeLabel(QWidget* parent, const QFont& font)
 {
@@ -126,13 +128,25 @@ void UserInfoTool::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_labTool->move(2, kLabelTop);
     m_labTool->adjustSize();
-    m_labZoom->setGeometry(width() - 35, kLabelTop, 35, kLabelHeight);
+    const int zoomWidth = zoomFieldWidth();
+    m_labZoom->setGeometry(width() - zoomWidth, kLabelTop, zoomWidth, kLabelHeight);
     m_labPostion->setGeometry(m_labZoom->x() - 100, kLabelTop, 70, kLabelHeight);
     m_labProject->setGeometry(m_labPostion->x() - 250, kLabelTop, 100, kLabelHeight);
     m_progress->move(m_labProject->x() + 110, kLabelTop);
     recomputeFilled();
     update();
     m_progress->update();
+}
+
+// 35 px, or wider when the labels' font needs it for the longest zoom texts
+// (6400 % at the deepest zoom in, 6.25 % at the farthest out).
+int UserInfoTool::zoomFieldWidth() const
+{
+    const QFontMetrics metrics(m_labZoom->font());
+    int widest = 0;
+    for (const char* text : {"6400%", "6.25%"})
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(text)));
+    return std::max(kZoomWidth, widest + 2 * m_labZoom->margin() + 2);
 }
 
 void UserInfoTool::PaintSplit(QPainter& p, int x) const { drawSeparator(p, x, 5, height() - 5); }

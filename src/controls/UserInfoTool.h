@@ -52,6 +52,8 @@ protected:
 private:
     friend class ProgressBox;
     void PaintSplit(QPainter& p, int x) const;
+    // The zoom label's width: its longest text fits.
+    int zoomFieldWidth() const;
     void paintProgress(QPainter& p) const;
     // Recomputes the filled width; true when it changed.
     bool recomputeFilled();

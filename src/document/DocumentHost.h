@@ -1,8 +1,8 @@
 #pragma once
 // What a document asks of the program around it, in the document's own
 // terms: the layer list and the canvas menu, the current colours and tool,
-// the tool-options values, the status bar and the main window's command
-// buttons, dialogs, folders and settings. A document is given one host and
+// the tool-options values, the status bar and the main window's menu,
+// dialogs, folders and settings. A document is given one host and
 // reaches nothing else: the program's workspace is the host of every
 // document window, and a test may give a document a small host of its own.
 
@@ -25,14 +25,6 @@ struct ToolOptions {
     qint32 roundSize = 0;           // corner rounding size (pixels)
     qint32 floodFillStyle = 10;     // tool code: 10 solid, 16 gradient
     qint32 zoomStyle = 12;          // tool code: 12 in, 18 out
-};
-
-// Which of the main window's selection commands the selection allows.
-struct SelectionCommands {
-    bool copy = false;              // something is selected
-    bool combine = false;           // union, intersection, exclusion: exactly two regions
-    bool align = false;             // two regions or more
-    bool stack = false;             // some, but not all, live regions
 };
 
 class DocumentHost {
@@ -67,10 +59,10 @@ public:
     // A picked region's border width shows on the options bar.
     virtual void setLineWidthValue(float width) = 0;
 
-    // ---- status bar and the main window's commands (of the window `doc` is in)
+    // ---- status bar and menu of the main window `doc` is in
+    // (The commands' enabling follows the document's commandStateChanged.)
     // The pointer's position text, "x, y" in surface pixels.
     virtual void showPosition(const frmDocument& doc, const QString& text) = 0;
-    virtual void enableSelectionCommands(const frmDocument& doc, const SelectionCommands& enabled) = 0;
     // The tick of the "hide border" command.
     virtual void setHideBorderTick(const frmDocument& doc, bool hidden) = 0;
 

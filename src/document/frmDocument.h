@@ -265,6 +265,10 @@ public:
 signals:
     // The zoom text changed (for the status bar).
     void zoomChanged(const QString& text);
+    // The selection, the history or the layers may have changed: whoever
+    // enables commands on the document looks again. Raised by every full
+    // redraw, the redraw after undo or redo and every change of selection.
+    void commandStateChanged();
 
 public:
     // ---- shape creation                             (document/shapes.cpp)
@@ -372,6 +376,11 @@ private:
     bool m_rebuildBrushes = false;              // a zoom happened since the last redraw
     QString m_zoomText = QStringLiteral("100%");
 
+    // zoom
+    // The point zooms keep in place: the last press, or the centre of the
+    // view before any press.
+    QPointF zoomAnchor() const;
+
     // transform frame
     void drawTransformFrame(QPainter& surface, const std::vector<QPainterPath>& outlines,
                             bool transformFlag);
@@ -413,7 +422,11 @@ private:
     void cloneDrag(QPainter& s);
     void cloneCommit();
     void panFrame();
+    // The view moved by the drag of a pan, in whole pixels; a full redraw.
+    void endPan();
     bool m_guideDragging = false;               // the press took a guide
+    bool m_pressedOnce = false;                 // pressPoint holds a press
+    bool m_middlePan = false;                   // the middle button drags the view
     bool m_blockedCursor = false;               // "VISIBLE" is showing
     qint32 m_clonePicked = -1;                  // the segment a clone press started on
 

@@ -92,11 +92,21 @@ QString frmDocument::positionText(QPoint surfacePos)
 
 void frmDocument::surfacePressed(QMouseEvent* event)
 {
+    // The middle button drags the view with any tool; a press of another
+    // button while it does (or a middle one during a left drag) is ignored.
+    if (m_middlePan || (event->button() == Qt::MiddleButton && (pressActive || m_guideDragging)))
+        return;
     const PointF p = toPointF(event->position());
     pressPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
+    m_pressedOnce = true;
     // A press is also where a drag starts from: a release without a move
     // in between must see no movement.
     pointerPoint = pressPoint;
+    if (event->button() == Qt::MiddleButton) {
+        m_middlePan = true;
+        m_canvas->setCursor(resourceCursor(QStringLiteral("SCROLLDRAG")));
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         m_host.prepareRightMenu(*this, pressPoint.toQPointF());
         return;
@@ -184,6 +194,10 @@ void frmDocument::surfaceMoved(QMouseEvent* event)
     const PointF p = toPointF(event->position());
     pointerPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
     pressShift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    if (m_middlePan) {
+        panFrame();
+        return;
+    }
 
     if (currentLayerBlocked() && !screenDrag && !isZoom(toolCode)) {
         m_canvas->setCursor(resourceCursor(QStringLiteral("VISIBLE")));
@@ -301,6 +315,14 @@ void frmDocument::hover()
 
 void frmDocument::surfaceReleased(QMouseEvent* event)
 {
+    if (m_middlePan) {
+        if (event->button() == Qt::MiddleButton) {
+            m_middlePan = false;
+            endPan();
+            RefreshMouseIcon();
+        }
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         m_host.popUpRightMenu(m_canvas->mapToGlobal(event->position().toPoint()));
         return;
@@ -316,9 +338,7 @@ void frmDocument::surfaceReleased(QMouseEvent* event)
         return;
     pressActive = false;
     if (screenDrag) {
-        viewOffset.X += pointerPoint.X - pressPoint.X;
-        viewOffset.Y += pointerPoint.Y - pressPoint.Y;
-        RefreshAndDraw(true);
+        endPan();
         // Pen: its pending figure is drawn again here once the pen exists.
         return;   // a pan changes nothing in the drawing
     }

@@ -202,17 +202,9 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
 
 void frmDocument::refreshSelectionEnabling()
 {
-    const int selected = SeledRegions();
-    // The options bar's line style control follows `selected > 0` once the bar exists.
-    int live = 0;
-    for (int i = 0; i < std::min<int>(regionCount, int(regions.size())); ++i)
-        live += regions[size_t(i)].deleted ? 0 : 1;
-    SelectionCommands enabled;
-    enabled.copy = selected > 0;
-    enabled.combine = selected == 2;
-    enabled.align = selected >= 2;
-    enabled.stack = selected > 0 && selected < live;
-    m_host.enableSelectionCommands(*this, enabled);
+    // The line style control of the options bar follows `SeledRegions() > 0`
+    // once the bar exists; the commands follow the signal.
+    emit commandStateChanged();
     m_host.setHideBorderTick(*this, GetHideBorder());
 }
 

@@ -148,9 +148,27 @@ void frmDocument::cloneCommit()
 // ---- pan
 
 // The back buffer shown shifted by the drag; guides shift with it.
+namespace {
+
+// A pan moves the view by whole pixels: pointer positions may come in
+// fractions, and a page at a fractional place blurs its edges.
+float panPixels(float from, float to)
+{
+    return std::round(to - from);
+}
+
+} // namespace
+
+void frmDocument::endPan()
+{
+    viewOffset.X += panPixels(pressPoint.X, pointerPoint.X);
+    viewOffset.Y += panPixels(pressPoint.Y, pointerPoint.Y);
+    RefreshAndDraw(true);
+}
+
 void frmDocument::panFrame()
 {
-    const float dx = pointerPoint.X - pressPoint.X, dy = pointerPoint.Y - pressPoint.Y;
+    const float dx = panPixels(pressPoint.X, pointerPoint.X), dy = panPixels(pressPoint.Y, pointerPoint.Y);
     m_canvas->fitPicture(surfaceSize().expandedTo(QSize(1, 1)), toQColor(workRegionArgb()));
     QImage& picture = m_canvas->picture();
     picture.fill(toQColor(workRegionArgb()));

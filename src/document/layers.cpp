@@ -42,6 +42,8 @@ void frmDocument::ClearSeled(bool redraw)
     seledPathCount = 0;
     if (redraw)
         RefreshAndDraw();
+    else
+        emit commandStateChanged();
 }
 
 namespace {

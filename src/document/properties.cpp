@@ -10,6 +10,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+namespace {
+constexpr SysRgb kWhitePage = 0x00FFFFFFu;
+}
+
 frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
     : QWidget(parent), m_host(host)
 {
@@ -21,8 +25,12 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
     connect(m_canvas, &Canvas::pressed, this, &frmDocument::surfacePressed);
     connect(m_canvas, &Canvas::moved, this, &frmDocument::surfaceMoved);
     connect(m_canvas, &Canvas::released, this, &frmDocument::surfaceReleased);
-    setBackgroundColor(SysRgb(quint32(host.settings().readLong(QStringLiteral("BackgroundColor")))
-                              & 0x00FFFFFFu));
+    // The page colour the last session ended with; a new settings file has
+    // none, and a page then is white (a stored 0 is a chosen black).
+    const QString pageColour = QStringLiteral("BackgroundColor");
+    const Settings& s = host.settings();
+    setBackgroundColor(s.hasLong(pageColour) ? SysRgb(quint32(s.readLong(pageColour)) & 0x00FFFFFFu)
+                                             : kWhitePage);
 }
 
 frmDocument::~frmDocument() = default;

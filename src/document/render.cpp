@@ -59,6 +59,7 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
     if (!noScreenUpdate)
         showSurface();
     m_rebuildBrushes = false;
+    emit commandStateChanged();
 }
 
 void frmDocument::BlitBackBuffer()
@@ -122,18 +123,21 @@ void frmDocument::RedrawAfterHistory()
         QPainter g(&m_backBuffer);
         g.setRenderHint(QPainter::Antialiasing, screenSmooth);
         g.fillRect(m_backBuffer.rect(), toQColor(m_workRegionColor));
+        const QRectF page(QPointF(pageRect.left, pageRect.top), QPointF(pageRect.right, pageRect.bottom));
+        // The frame takes the whole pixels just outside every pixel the
+        // page touches, on all four sides, wherever a zoom has left the
+        // page's edges (a zoom step is not exactly 2, so they often lie
+        // between pixels).
+        const QRect touched = page.translated(viewOffset.X, viewOffset.Y).toAlignedRect();
+        const QRect outer = touched.adjusted(-1, -1, 1, 1);
+        for (const QRect& side : {QRect(outer.left(), outer.top(), outer.width(), 1),
+                                  QRect(outer.left(), outer.bottom(), outer.width(), 1),
+                                  QRect(outer.left(), outer.top(), 1, outer.height()),
+                                  QRect(outer.right(), outer.top(), 1, outer.height())})
+            g.fillRect(side, Qt::black);
         // The items are drawn where a full redraw puts them, scroll offset
         // included, so an undo after scrolling does not shift the drawing.
         g.translate(viewOffset.X, viewOffset.Y);
-        const QRectF page(QPointF(pageRect.left, pageRect.top), QPointF(pageRect.right, pageRect.bottom));
-        g.save();
-        g.setRenderHint(QPainter::Antialiasing, false);
-        g.setPen(QPen(Qt::black, 1));
-        g.setBrush(Qt::NoBrush);
-        // Aliased, a rectangle's line lies right of and below its edge: this
-        // frame takes the pixels just outside the page on every side.
-        g.drawRect(page.adjusted(-1, -1, 0, 0));
-        g.restore();
         g.fillRect(page, sysToQColor(m_backgroundColor));
         DrawItems(g);
     }
@@ -146,4 +150,5 @@ void frmDocument::RedrawAfterHistory()
     }
     showSurface();
     QApplication::restoreOverrideCursor();
+    emit commandStateChanged();
 }

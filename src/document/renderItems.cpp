@@ -2,6 +2,7 @@
 // node marks and selection frames, and the outlines the transform
 // controller works on.
 #include "document/frmDocument.h"
+#include "files/ClsStore.h"
 #include "model/LayerTable.h"
 
 #include <QPainter>
@@ -31,13 +32,23 @@ bool hasLinearGradient(const RegionRecord& r)
 // Layers are drawn in the panel's list order, index 0 first. A layer's
 // hidden state reaches the items themselves (their `hidden` flags), so no
 // layer is skipped here. With no list yet, every item is drawn in slot order.
+// The layers panel holds the active document's list. A document drawn while
+// another one is active (resized behind it as the windows switch, or tiled
+// beside it) draws by its own copy, which it took when it was left.
 std::vector<frmDocument::LayerPass> frmDocument::drawLayerOrder() const
 {
+    std::vector<LayerPass> order;
+    if (!m_host.isActiveDocument(*this) && m_store && m_store->layerSetCount() > 0) {
+        const std::vector<LayerRecord>& own = m_store->layerSet();
+        const int count = std::min<int>(m_store->layerSetCount(), int(own.size()));
+        for (int i = 0; i < count; ++i)
+            order.push_back(LayerPass{own[size_t(i)].layerId, false});
+        return order;
+    }
     const LayerTable& panel = m_host.layerList();
     const int count = panel.LayerCount();
     if (count <= 0)
         return {LayerPass{std::nullopt, false}};
-    std::vector<LayerPass> order;
     order.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
         order.push_back(LayerPass{panel.GetLayerID(i), false});

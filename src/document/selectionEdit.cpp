@@ -97,10 +97,7 @@ void frmDocument::DeleteIng()
     seledRegionList.clear();
     seledRegionCount = 0;
     RebuildSnapPoints();
-    RefreshAndDraw();
-    // Nothing is selected now: Copy, the combinations, the alignments and
-    // the stacking buttons have nothing to act on.
-    m_host.enableSelectionCommands(*this, SelectionCommands{});
+    RefreshAndDraw();   // with nothing selected, the commands on a selection go grey
 }
 
 // Members are kept exactly groupCount long: nothing past the count can be

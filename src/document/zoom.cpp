@@ -72,9 +72,9 @@ void frmDocument::ApplyZoom(bool save, bool centre)
     if (centre) {
         centredScaleMatrix(zoomStep, m);
     } else {
-        // The last pressed point stays where it is on the screen.
+        // The anchor stays where it is on the screen.
         ScaleMatrix(zoomStep, m);
-        const QPointF anchor = pressPoint.toQPointF();
+        const QPointF anchor = zoomAnchor();
         const QPointF moved = m.map(anchor);
         m *= QTransform::fromTranslate(anchor.x() - moved.x(), anchor.y() - moved.y());
     }
@@ -109,6 +109,16 @@ void frmDocument::ApplyZoom(bool save, bool centre)
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);
+}
+
+QPointF frmDocument::zoomAnchor() const
+{
+    if (m_pressedOnce)
+        return pressPoint.toQPointF();
+    // Nothing pressed yet (the wheel over a new document): the middle of
+    // what the window shows, in view coordinates.
+    const QSize s = surfaceSize();
+    return QPointF(s.width() / 2.0 - viewOffset.X, s.height() / 2.0 - viewOffset.Y);
 }
 
 void frmDocument::surfaceResized()

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 const QString kLongTag = QStringLiteral("dword:");
@@ -79,17 +81,31 @@ void Settings::writeRaw(const QString& key, const QString& valueName, const QStr
     m_ini->setValue(group + QLatin1Char('/') + storedName(group, valueName), raw);
 }
 
-qint32 Settings::GetRegLong(RegRoot, const QString& key, const QString& valueName) const
+namespace {
+
+// The number of a stored "dword:" value; nothing for another type or garbage.
+std::optional<qint32> parseLong(const QString& raw)
 {
-    const QString raw = rawValue(key, valueName);
     if (!raw.startsWith(kLongTag))
-        return 0;
+        return std::nullopt;
     const QStringView digits = QStringView(raw).mid(kLongTag.size());
     if (digits.size() != 8)
-        return 0;
+        return std::nullopt;
     bool ok = false;
     const quint32 v = digits.toUInt(&ok, 16);
-    return ok ? static_cast<qint32>(v) : 0;
+    return ok ? std::optional<qint32>(static_cast<qint32>(v)) : std::nullopt;
+}
+
+} // namespace
+
+qint32 Settings::GetRegLong(RegRoot, const QString& key, const QString& valueName) const
+{
+    return parseLong(rawValue(key, valueName)).value_or(0);
+}
+
+bool Settings::hasLong(const QString& valueName) const
+{
+    return parseLong(rawValue(kAppKey, valueName)).has_value();
 }
 
 void Settings::SetRegLong(RegRoot, const QString& key, const QString& valueName, qint32 value)

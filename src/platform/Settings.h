@@ -42,6 +42,9 @@ public:
     void writeLong(const QString& valueName, qint32 v) { SetRegLong(HKEY_CURRENT_USER, kAppKey, valueName, v); }
     QString readString(const QString& valueName) const { return GetRegString(HKEY_CURRENT_USER, kAppKey, valueName); }
     void writeString(const QString& valueName, const QString& v) { SetRegString(HKEY_CURRENT_USER, kAppKey, valueName, v); }
+    // Whether the program's key holds a number under the name: for values
+    // whose default is not 0, which readLong cannot tell from a stored 0.
+    bool hasLong(const QString& valueName) const;
 
     // Writes pending changes to disk (also done on destruction). Failures are ignored.
     void sync();

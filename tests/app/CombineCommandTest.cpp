@@ -71,21 +71,29 @@ TEST(CombineCommand, UnionFromTheMenuLeavesOneRegionOfBothSquares)
 }
 
 // Toolbar button 10 is "Exclude" but passes 1: it intersects.
-TEST(CombineCommand, ToolbarButtonTenIntersects)
+// The toolbar's "Intersect" keeps what both squares share, its "Exclude"
+// what the first has that the second has not, as their captions and tips
+// say (the index table once swapped them).
+TEST(CombineCommand, ToolbarIntersectAndExcludeDoWhatTheySay)
 {
-    TestEnv env;
-    MainWithFiles main(env.ws());
-    main.newDocument();
-    frmDocument& doc = *main.ActiveDocFrm();
-    const int b = twoSelectedSquares(doc).second;
-
-    emit main.ToolbarVs1()->Release(10, 1, 0, 0, 0);
-
-    ASSERT_EQ(liveRegions(doc), std::vector<int>{b});
-    const RegionRecord& r = doc.regions[size_t(b)];
-    EXPECT_TRUE(r.outline.contains(QPointF(30, 30)));
-    EXPECT_FALSE(r.outline.contains(QPointF(10, 10)));
-    EXPECT_FALSE(r.outline.contains(QPointF(50, 50)));
+    struct Case { int button; QPointF inside; QPointF outside[2]; };
+    const Case cases[] = {
+        {9, {30, 30}, {{10, 10}, {50, 50}}},
+        {10, {10, 10}, {{30, 30}, {50, 50}}},
+    };
+    for (const Case& c : cases) {
+        TestEnv env;
+        MainWithFiles main(env.ws());
+        main.newDocument();
+        frmDocument& doc = *main.ActiveDocFrm();
+        const int b = twoSelectedSquares(doc).second;
+        emit main.ToolbarVs1()->Release(c.button, 1, 0, 0, 0);
+        ASSERT_EQ(liveRegions(doc), std::vector<int>{b}) << c.button;
+        const RegionRecord& r = doc.regions[size_t(b)];
+        EXPECT_TRUE(r.outline.contains(c.inside)) << c.button;
+        for (QPointF p : c.outside)
+            EXPECT_FALSE(r.outline.contains(p)) << c.button << " at " << p.x() << ", " << p.y();
+    }
 }
 
 TEST(CombineCommand, UnionMenuIsDisabledWhileAPictureOrTextIsSelected)

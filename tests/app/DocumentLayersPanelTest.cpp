@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/Workspace.h"
 #include "controls/ToolbarImg.h"
+#include "document/Canvas.h"
 #include "files/ClsStore.h"
 #include "layers/FrmLayer.h"
 #include "support/TestEnv.h"
@@ -13,6 +14,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +150,63 @@ TEST(DocumentLayers, SelectAllTakesTheCurrentLayersItems)
     EXPECT_EQ(doc.seledRegionCount, 2);
     EXPECT_FALSE(doc.regions[0].selected);
     EXPECT_TRUE(doc.regions[1].selected && doc.regions[2].selected);
+}
+
+// A document with items on two layers, a new document made over it, and
+// back: what it shows is what a full redraw of it gives, the second layer's
+// items included (it was redrawn behind the new one with that one's list).
+TEST(DocumentLayers, SwitchingBackShowsEveryLayersItems)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    FrmLayer& panel = env.ws().layers();
+    main.newDocument();
+    frmDocument& first = *main.ActiveDocFrm();
+    addSquare(first, 10);
+    panel.AddLayer();
+    addSquare(first, 30);
+    first.RefreshAndDraw();
+
+    QTest::keyClick(first.surface(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(main.DocmentCount(), 2);
+    ASSERT_NE(main.ActiveDocFrm(), &first);
+    QTest::keyClick(main.ActiveDocFrm()->surface(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(main.ActiveDocFrm(), &first);
+    QCoreApplication::processEvents();
+
+    const QImage shown = first.surface()->picture().copy();
+    first.RefreshAndDraw(true, false, true);
+    EXPECT_EQ(shown, first.surface()->picture());
+}
+
+// An undo that brings a removed layer back makes the delete button usable
+// again.
+TEST(DocumentLayers, UndoingALayersRemovalEnablesDeleteAgain)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    FrmLayer& panel = env.ws().layers();
+    main.newDocument();
+    frmDocument& doc = *main.ActiveDocFrm();
+    panel.AddLayer();
+    addSquare(doc, 30);
+    doc.RefreshAndDraw();
+    ASSERT_EQ(buttonsOf(panel), (std::vector<bool>{true, true, true}));
+
+    env.dialogs().answerMessage(MsgAnswer::Yes);   // "Delete the Layer 2 layer?"
+    panel.RemoveLayer();
+    ASSERT_EQ(panel.LayerCount(), 1);
+    EXPECT_EQ(buttonsOf(panel), (std::vector<bool>{true, false, true}));
+
+    QTest::keyClick(doc.surface(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(namesIn(panel), (QStringList{"Layer 1", "Layer 2"}));
+    EXPECT_EQ(buttonsOf(panel), (std::vector<bool>{true, true, true}));
 }
 
 TEST(WindowMenu, StartTicksThePanelsAndTheEntriesShowAndHideThem)

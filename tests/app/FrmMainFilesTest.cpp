@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComplex>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -257,11 +260,39 @@ TEST(SaveFile, UnnamedDocumentAsksForANameAndBeforeReplacing)
     EXPECT_EQ(dialog.request.filter, QStringLiteral("Quillcraft source file (*.qcd)|*.qcd"));
 
     // Save As writes under the new name even without changes.
-    const QString renamed = fileIn(env, QStringLiteral("renamed"));
+    const QString renamed = fileIn(env, QStringLiteral("renamed.qcd"));
     env.dialogs().answerFile(renamed);
     choose(main, {QStringLiteral("&File"), QStringLiteral("Save &As...")});
-    EXPECT_EQ(main.stored.back(), renamed);   // no extension added
-    EXPECT_EQ(doc->windowTitle(), QStringLiteral("renamed"));
+    EXPECT_EQ(main.stored.back(), renamed);
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("renamed.qcd"));
+}
+
+// A name typed without an extension is saved with ".qcd", so that the Open
+// dialog's filter shows it; the replace question is about that file. A name
+// with an extension of its own is kept.
+TEST(SaveFile, ANameWithoutAnExtensionGetsTheDocumentsOwn)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    MainWithFiles::writeFile(fileIn(env, QStringLiteral("taken.qcd")));
+    struct Case { const char* typed; const char* written; bool asks; };
+    const Case cases[] = {
+        {"plain", "plain.qcd", false}, {"dot.", "dot.qcd", false},
+        {"logo.v2", "logo.v2", false}, {"taken", "taken.qcd", true},
+    };
+    for (const Case& c : cases) {
+        main.setPendingPageSize(50, 40);
+        main.MakeDocumentWindow(QStringLiteral("Document-1.qcd"), QString());
+        env.dialogs().answerFile(fileIn(env, QLatin1String(c.typed)));
+        if (c.asks)
+            env.dialogs().answerMessage(MsgAnswer::Yes);
+        const size_t asked = env.dialogs().messages().size();
+        choose(main, {QStringLiteral("&File"), QStringLiteral("&Save")});
+        EXPECT_EQ(main.stored.back(), fileIn(env, QLatin1String(c.written))) << c.typed;
+        EXPECT_EQ(main.ActiveDocFrm()->windowTitle(), QLatin1String(c.written)) << c.typed;
+        EXPECT_EQ(env.dialogs().messages().size() - asked, c.asks ? 1u : 0u) << c.typed;
+    }
+    EXPECT_TRUE(env.dialogs().scriptUsedUp());
 }
 
 // The status hint says "Saving..." while the toolbar's Save writes, and
@@ -301,6 +332,47 @@ TEST(NewDocument, TheNewDialogGivesThePageSize)
     EXPECT_TRUE(main.ToolbarVs1()->GetButtonEnable(3));
     EXPECT_TRUE(entry(main, {QStringLiteral("&File"), QStringLiteral("&Save")})->isEnabled());
     EXPECT_EQ(env.ws().activeDocument(), doc);
+}
+
+// Documents are made maximised; the menu bar's restore box brings them back
+// to their own size (the page and some room), cascaded in the document
+// area, not to bare title bars.
+TEST(MakeDocumentWindow, RestoreBoxGivesMaximisedDocumentsTheirSize)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.newDocument();
+    main.nextNewPage = QSize(200, 150);
+    main.newDocument();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main.documentArea()->currentSubWindow()->isMaximized());
+
+    // The restore box: the middle one of the controls at the menu bar's right end.
+    QWidget* controls = main.menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(controls, nullptr);
+    QStyleOptionComplex opt;
+    opt.initFrom(controls);
+    opt.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QRect restore = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt,
+                                                            QStyle::SC_MdiNormalButton, controls);
+    QTest::mouseClick(controls, Qt::LeftButton, Qt::NoModifier, restore.center());
+    QCoreApplication::processEvents();
+
+    const QRect area = main.documentArea()->viewport()->rect();
+    QList<QPoint> corners;
+    for (frmDocument* doc : main.documents()) {
+        const DocumentWindow* w = main.windowOf(doc);
+        ASSERT_FALSE(w->isMaximized()) << doc->windowTitle().toStdString();
+        EXPECT_GE(doc->width(), doc->pageWidth) << doc->windowTitle().toStdString();
+        EXPECT_GE(doc->height(), doc->pageHeight) << doc->windowTitle().toStdString();
+        EXPECT_TRUE(area.contains(w->geometry())) << doc->windowTitle().toStdString();
+        corners << w->pos();
+    }
+    ASSERT_EQ(corners.size(), 2);
+    EXPECT_NE(corners[0], corners[1]);   // cascaded, not stacked on one another
 }
 
 TEST(MakeDocumentWindow, RefusesPageSizesNoBufferCanHold)

@@ -1,12 +1,16 @@
 // The main window's frame, menus, command toolbar, enabling rules, execute
 // handler and stored position.
 #include "app/FrmMain.h"
+#include "app/FrmTool.h"
+#include "app/Workspace.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
+#include "document/Canvas.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -29,11 +36,12 @@ std::vector<Command> commands(const QSignalSpy& spy)
     return out;
 }
 
-// Selects `n` (empty) region slots: the enabling rules only count them.
+// Selects `n` (empty) region slots, with one more left unselected: the
+// enabling rules only count them.
 void selectRegions(frmDocument& doc, int n)
 {
-    doc.regions.resize(size_t(n));
-    doc.regionCount = n;
+    doc.regions.resize(size_t(n + 1));
+    doc.regionCount = n + 1;
     doc.seledRegionList.clear();
     for (int i = 0; i < n; ++i)
         doc.seledRegionList.push_back(i);
@@ -90,44 +98,27 @@ TEST(MainWindow, FrameStatusBarAndMenuCaptions)
     EXPECT_NE(findEntry(main.imageMenu()->actions(), {"Monochrame..."}), nullptr);
 }
 
-// Toolbar buttons 9 and 10 pass 2 and 1, the reverse of the menu entries;
-// after buttons 8 and 9 (not 10) buttons 8 to 17 are disabled.
-TEST(CommandToolbar, CombineButtonsSwapAndDisableTheSelectionButtons)
+// Every combination button passes what the menu entry of its caption
+// passes (the index table once swapped Intersect and Exclude).
+TEST(CommandToolbar, CombineButtonsMatchTheirMenuEntries)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
     main.newDocument();
     QSignalSpy spy(&main, &FrmMain::documentCommand);
-    Toolbars* bar = main.ToolbarVs1();
-    auto enableSelectionButtons = [bar] {
-        for (int i = 8; i <= 17; ++i)
-            bar->SetButtonEnable(i, true);
-    };
-    auto selectionButtonsEnabled = [bar] {
-        std::vector<bool> out;
-        for (int i = 8; i <= 17; ++i)
-            out.push_back(bar->GetButtonEnable(i));
-        return out;
-    };
-    struct Case { int button; Command sent; bool disables; };
-    const Case cases[] = {
-        {8, {"CombinRegion", 0}, true},
-        {9, {"CombinRegion", 2}, true},
-        {10, {"CombinRegion", 1}, false},
-    };
-    for (const Case& c : cases) {
-        enableSelectionButtons();
-        spy.clear();
-        emit bar->Release(c.button, 1, 0, 0, 0);
-        EXPECT_EQ(commands(spy), std::vector<Command>{c.sent}) << c.button;
-        EXPECT_EQ(selectionButtonsEnabled(), std::vector<bool>(10, !c.disables)) << c.button;
+    // Each combination leaves nothing selected: two are selected anew each time.
+    for (const char* caption : {"Union", "Intersect", "Exclude"}) {
+        selectRegions(*main.ActiveDocFrm(), 2);
+        choose(main, {"&Draw", "&Union", caption});
     }
-
-    selectRegions(*main.ActiveDocFrm(), 2);
+    const std::vector<Command> fromMenu = commands(spy);
+    EXPECT_EQ(fromMenu, (std::vector<Command>{{"CombinRegion", 0}, {"CombinRegion", 1}, {"CombinRegion", 2}}));
     spy.clear();
-    choose(main, {"&Draw", "&Union", "Intersect"});
-    choose(main, {"&Draw", "&Union", "Exclude"});
-    EXPECT_EQ(commands(spy), (std::vector<Command>{{"CombinRegion", 1}, {"CombinRegion", 2}}));
+    for (int button = 8; button <= 10; ++button) {
+        selectRegions(*main.ActiveDocFrm(), 2);
+        emit main.ToolbarVs1()->Release(button, 1, 0, 0, 0);
+    }
+    EXPECT_EQ(commands(spy), fromMenu);
 }
 
 TEST(CommandToolbar, IndexTableAndMenuEntriesReachTheirOperations)
@@ -177,6 +168,60 @@ TEST(CommandToolbar, HelpButtonsAndEntriesOpenOurPages)
         EXPECT_EQ(u.host(), QStringLiteral("quillcraft.example.org"));
 }
 
+// With no browser to start, a help entry says so and names the address to
+// open, and the help page that comes with the program.
+TEST(CommandToolbar, HelpWithoutABrowserNamesTheAddressAndTheOfflinePage)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    env.dialogs().setBrowserAvailable(false);
+    env.dialogs().answerAllMessages(MsgAnswer::Ok);
+    emit main.ToolbarVs1()->Release(24, 1, 0, 0, 0);
+    choose(main, {"&Help", "Web site..."});
+    choose(main, {"&Help", "Quillcraft Help (offline)"});
+    const auto& urls = env.dialogs().openedUrls();
+    const QStringList said = env.dialogs().messageTexts();
+    ASSERT_EQ(urls.size(), 3u);
+    ASSERT_EQ(said.size(), 3);
+    ASSERT_TRUE(urls[2].isLocalFile());
+    const QString offline = urls[2].toLocalFile();
+    EXPECT_TRUE(QFile::exists(offline));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(said[i].contains(urls[size_t(i)].toString())) << said[i].toStdString();
+        EXPECT_TRUE(said[i].contains(offline)) << said[i].toStdString();
+    }
+    EXPECT_TRUE(said[2].contains(offline)) << said[2].toStdString();
+}
+
+// "Quillcraft Help (offline)" hands the browser a page written into the
+// program folder, which describes every tool, every menu entry and every
+// file type.
+TEST(CommandToolbar, OfflineHelpDescribesEveryToolMenuEntryAndFileType)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    choose(main, {"&Help", "Quillcraft Help (offline)"});
+    const auto& urls = env.dialogs().openedUrls();
+    ASSERT_EQ(urls.size(), 1u);
+    ASSERT_TRUE(urls[0].isLocalFile());
+    EXPECT_TRUE(urls[0].toLocalFile().startsWith(env.home()));
+    QFile file(urls[0].toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Quillcraft Help</title>")));
+    QStringList wanted;
+    for (int b = 0; b < FrmTool::kButtons; ++b)
+        wanted << FrmTool::buttonTip(b).section(QStringLiteral(" ("), 0, 0);
+    for (QAction* menu : main.menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
+                wanted << a->text().remove(QLatin1Char('&')).trimmed();
+    wanted << ".qcd" << ".ico" << ".png" << ".gif" << ".jpg" << ".bmp" << ".tif" << ".tmp";
+    for (const QString& w : wanted)
+        EXPECT_TRUE(page.contains(w)) << w.toStdString();
+    EXPECT_TRUE(env.dialogs().messages().empty());
+}
+
 // Every export entry goes to the one export dialog (still to come: for now
 // nothing is shown); with no document nothing happens at all.
 TEST(MenuCommands, ExportEntriesAllOpenTheSameDialog)
@@ -216,10 +261,34 @@ TEST(MenuCommands, ViewTicksAndBackgroundColourActOnTheActiveDocument)
     choose(main, {"&View", "&Background Color"});
     choose(main, {"&View", "&Background Color"});
     EXPECT_EQ(main.ActiveDocFrm()->BackgroundColor(), sysRgb(10, 20, 30));
-    EXPECT_EQ(doc->BackgroundColor(), 0u);
+    EXPECT_EQ(doc->BackgroundColor(), sysRgb(255, 255, 255));
 
     choose(main, {"&Draw", "Display &Node..."});
     EXPECT_TRUE(main.ActiveDocFrm()->dispNode);
+}
+
+// "Zoom to Fit" (Ctrl+0) takes the active document back to 100 %, the page
+// centred.
+TEST(MenuCommands, ZoomToFitKeyGoesBackToOneHundredPercent)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.newDocument();
+    frmDocument& doc = *main.ActiveDocFrm();
+    const EdgesF centred = doc.pageRect;
+    choose(main, {"&View", "Zoom &In"});
+    choose(main, {"&View", "Zoom &In"});
+    ASSERT_EQ(doc.zoomLevel, 2);
+    EXPECT_EQ(entry(main, {"&View", "Zoom to Fit"})->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QTest::keyClick(doc.surface(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(doc.zoomLevel, 0);
+    EXPECT_EQ(main.InfoTool()->LabZoom()->text(), QStringLiteral("100%"));
+    EXPECT_NEAR(doc.pageRect.left, centred.left, 1.0);
+    EXPECT_NEAR(doc.pageRect.top, centred.top, 1.0);
+    EXPECT_NEAR(doc.pageRect.right - doc.pageRect.left, centred.right - centred.left, 0.01);
 }
 
 TEST(EnablingRules, MenusFollowTheDocumentAndItsSelection)
@@ -284,6 +353,87 @@ TEST(EnablingRules, ShortcutsFollowTheSelectionWithoutOpeningTheMenu)
     selectRegions(*main.ActiveDocFrm(), 1);
     QTest::keyClick(main.ActiveDocFrm(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(commands(spy), std::vector<Command>{Command("Copy", 1)});
+}
+
+// Squares of side 10 along the page's top, each a region of the current
+// layer; their centres on the surface, where a click picks them.
+std::vector<QPoint> addSquares(frmDocument& doc, int count)
+{
+    std::vector<QPoint> centres;
+    for (int i = 0; i < count; ++i) {
+        const float x = doc.pageRect.left + 4.0f + 20.0f * i, y = doc.pageRect.top + 4.0f;
+        const PointF corners[] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}};
+        for (int k = 0; k < 4; ++k) {
+            PathRecord p;
+            p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
+            p.layerId = doc.host().layerList().SelLayerID();
+            doc.appendSeledPath(*doc.addPath(p));
+        }
+        doc.CreateRegion();
+        doc.ClearSeled();
+        centres.push_back(QPoint(int(x + doc.viewOffset.X) + 5, int(y + doc.viewOffset.Y) + 5));
+    }
+    doc.RefreshAndDraw();
+    return centres;
+}
+
+void clickOn(QWidget* surface, QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::mouseMove(surface, p);
+    QTest::mouseClick(surface, Qt::LeftButton, mods, p);
+}
+
+// Each command has one state for its menu entry and its toolbar button,
+// kept up to date after every change of selection, of history and of the
+// active document, without a menu being opened.
+TEST(EnablingRules, MenuEntriesAndToolbarButtonsAgreeAfterEveryChange)
+{
+    TestEnv env;
+    MainWithFiles main(env.ws());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.newDocument();
+    frmDocument& first = *main.ActiveDocFrm();
+    const std::vector<QPoint> squares = addSquares(first, 3);
+
+    struct Command { QStringList entry; int button; int group; };   // groups: the columns below
+    const Command commandList[] = {
+        {{"&Edit", "&Copy"}, 5, 0},
+        {{"&Draw", "&Union", "Union"}, 8, 1}, {{"&Draw", "&Union", "Intersect"}, 9, 1},
+        {{"&Draw", "&Union", "Exclude"}, 10, 1},
+        {{"&Draw", "Align", "Align Top"}, 12, 2}, {{"&Draw", "Align", "Align Center X"}, 17, 2},
+        {{"&Draw", "Order...", "Back One..."}, 21, 3}, {{"&Draw", "Order...", "Forward One..."}, 22, 3},
+    };
+    struct Step { const char* what; std::function<void()> act; std::array<bool, 4> copyCombineAlignOrder; };
+    const Step steps[] = {
+        {"two of three squares clicked", [&] {
+             env.ws().tool().ToolForKey(Qt::Key_S);
+             clickOn(first.surface(), squares[0]);
+             clickOn(first.surface(), squares[2], Qt::ShiftModifier);
+         }, {true, true, true, true}},
+        {"united: nothing selected", [&] { choose(main, {"&Draw", "&Union", "Union"}); }, {false, false, false, false}},
+        {"undone: the two again", [&] { QTest::keyClick(first.surface(), Qt::Key_Z, Qt::ControlModifier); },
+         {true, true, true, true}},
+        {"Select All: all three", [&] { QTest::keyClick(first.surface(), Qt::Key_A, Qt::ControlModifier); },
+         {true, true, true, false}},
+        {"a new, empty document", [&] { QTest::keyClick(first.surface(), Qt::Key_N, Qt::ControlModifier); },
+         {false, false, false, false}},
+        {"back to the first (Ctrl+Tab)", [&] {
+             QTest::keyClick(main.ActiveDocFrm()->surface(), Qt::Key_Tab, Qt::ControlModifier);
+         }, {true, true, true, false}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        for (const Command& c : commandList) {
+            const bool want = step.copyCombineAlignOrder[size_t(c.group)];
+            const std::string name = std::string(step.what) + ": " + c.entry.join(QLatin1Char('/')).toStdString();
+            EXPECT_EQ(entry(main, c.entry)->isEnabled(), want) << name;
+            EXPECT_EQ(main.ToolbarVs1()->GetButtonEnable(c.button), want) << name;
+        }
+    }
+    EXPECT_EQ(main.DocmentCount(), 2);
+    EXPECT_EQ(main.ActiveDocFrm(), &first);
 }
 
 TEST(MenuCommands, WithoutADocumentCommandsHaveNoTarget)
@@ -385,6 +535,8 @@ TEST(MainWindow, GrabWithTwoDocuments)
     main.newDocument();
     main.nextNewPage = QSize(128, 128);
     main.newDocument();
+    for (int i = 0; i < 5; ++i)   // 3200 %: the widest zoom text but one
+        main.ActiveDocFrm()->ZoomIn();
     QCoreApplication::processEvents();
     const QImage shot = main.grab().toImage();
     EXPECT_EQ(shot.size(), main.size() * main.devicePixelRatio());
@@ -396,6 +548,8 @@ TEST(MainWindow, GrabWithTwoDocuments)
     file->adjustSize();
     file->grab().save(out + QStringLiteral("/file-menu.png"));
     main.documentArea()->currentSubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    main.grab().save(out + QStringLiteral("/main-restored.png"));
     main.documentArea()->tileSubWindows();
     QCoreApplication::processEvents();
     main.grab().save(out + QStringLiteral("/main-tiled.png"));

@@ -7,6 +7,9 @@
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,7 @@ TEST(SelectionCommands, DeleteRemovesTheSelectionAndDisablesItsButtons)
     TestEnv env;
     MainWithFiles main(env.ws());
     frmDocument& doc = documentWithSquares(main, 2);
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_ARGB32));
     Toolbars* bar = main.ToolbarVs1();
     for (int i = 5; i <= 22; ++i)
         bar->SetButtonEnable(i, true);
@@ -61,7 +65,7 @@ TEST(SelectionCommands, DeleteRemovesTheSelectionAndDisablesItsButtons)
     EXPECT_FALSE(doc.regions[0].deleted);
     for (int i : {5, 8, 9, 10, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22})
         EXPECT_FALSE(bar->GetButtonEnable(i)) << "button " << i;
-    EXPECT_TRUE(bar->GetButtonEnable(6));   // Paste does not need a selection
+    EXPECT_TRUE(bar->GetButtonEnable(6));   // Paste needs a picture, not a selection
 }
 
 TEST(SelectionCommands, ToolbarStackingAndAlignmentButtons)

@@ -2,11 +2,14 @@
 #include "app/FrmMain.h"
 #include "app/Pictures.h"
 #include "app/Startup.h"
+#include "document/frmDocument.h"
 #include "platform/Cursors.h"
 #include "platform/SingleInstance.h"
+#include "support/ChildProgram.h"
 #include "support/RunProgram.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,8 +17,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -159,6 +166,72 @@ TEST(Cursors, EveryCursorHasAPictureAndItsToolCodesMatch)
     for (const Case& c : cases) {
         EXPECT_EQ(ApplyToolCursor(&canvas, c.code), QString::fromLatin1(c.name)) << c.code;
         EXPECT_FALSE(canvas.cursor().pixmap().isNull()) << c.code;
+    }
+}
+
+// ---- the end of the program, run as its own process
+
+// The program as it runs for the user, on the program folder and settings
+// file of the parent's TestEnv, its dialogs scripted to answer "No" to the
+// save question. `how` says whether a changed document is open and how the
+// program is ended: "E&xit" reached by keys, or the main window's close box.
+// Every message shown is printed, one a line, after the event loop ends.
+const ChildPart endOfProgram("EndOfProgram", [](const QString& how) {
+    int code = -1;
+    QStringList shown;
+    {
+        auto* dialogs = new ScriptedDialogs;
+        dialogs->answerAllMessages(MsgAnswer::No);
+        WorkspaceOptions options;
+        options.dialogs.reset(dialogs);
+        Workspace ws(std::move(options));
+        if (startProgram(ws, {}) != StartOutcome::Running)
+            return 3;
+        FrmMain& main = *ws.main();
+        if (how.contains(QStringLiteral("document"))) {
+            main.setPendingPageSize(32, 32);
+            main.MakeDocumentWindow(QStringLiteral("Document-1.qcd"), QString());
+            main.ActiveDocFrm()->markModified();
+        }
+        QTimer::singleShot(0, &main, [&main, how] {
+            if (!QTest::qWaitForWindowActive(&main))
+                std::fprintf(stderr, "the main window never became active\n");
+            if (how.startsWith(QStringLiteral("menu"))) {
+                QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+                if (QWidget* file = QApplication::activePopupWidget())
+                    QTest::keyClick(file, Qt::Key_X);
+                else
+                    std::fprintf(stderr, "the File menu did not open\n");
+            } else {
+                main.windowHandle()->close();   // as the window manager's close box does
+            }
+        });
+        code = QApplication::exec();
+        shown = dialogs->messageTexts();
+    }
+    for (const QString& text : shown)
+        std::printf("%s\n", qPrintable(text.simplified()));
+    std::fflush(stdout);
+    return code;
+});
+
+// Closing the main window closes every document (asking about changes),
+// then the panels, which write their settings, and the process ends with
+// status 0. (A palette that refused to close once kept it running.)
+TEST(ProgramEnd, ExitAndTheCloseBoxEndTheProcess)
+{
+    struct Case { const char* how; bool asks; };
+    for (const Case c : {Case{"menu", false}, Case{"closebox", false}, Case{"menu+document", true},
+                         Case{"closebox+document", true}}) {
+        TestEnv env;   // the child's folder and settings; no workspace of ours competes with it
+        const ProgramRun run = runChildPart(QStringLiteral("EndOfProgram"), QLatin1String(c.how), 30000);
+        EXPECT_EQ(run.code, 0) << c.how << ": " << run.err.constData();
+        EXPECT_EQ(run.out.contains("Current image has been changed."), c.asks) << c.how << ": " << run.out.constData();
+        Settings s(env.configPath());
+        for (const char* name : {"MainWidth", "DispSmooth", "FrmToolLeft", "FrmToolTop", "FrmLayerLeft",
+                                 "FrmLayerWidth", "AlignVisible"})
+            EXPECT_TRUE(s.hasLong(QLatin1String(name))) << c.how << ": " << name;
+        EXPECT_EQ(s.readLong(QStringLiteral("FrmToolVisible")), 1) << c.how;
     }
 }
 

@@ -88,6 +88,19 @@ TEST_F(InfoToolTest, ProgressRepaintsOnlyWhenTheFilledWidthChanges)
     EXPECT_EQ(counter.count, 1);
 }
 
+// Every zoom text the canvas can show fits its label whole, inside the bar
+// ("3200%" was cut off).
+TEST_F(InfoToolTest, ZoomLabelHoldsEveryZoomTextWhole)
+{
+    for (const char* text : {"100%", "3200%", "6400%", "6.25%"}) {
+        bar.setInfoZoom(QLatin1String(text));
+        const QLabel* label = bar.LabZoom();
+        const int needed = label->fontMetrics().horizontalAdvance(QLatin1String(text)) + 2 * label->margin();
+        EXPECT_GE(label->contentsRect().width(), needed) << text;
+        EXPECT_LE(label->geometry().right(), bar.width() - 1) << text;
+    }
+}
+
 TEST_F(InfoToolTest, BarDrawsTopLineSeparatorsAndPictures)
 {
     QTemporaryDir dir;
@@ -95,8 +108,10 @@ TEST_F(InfoToolTest, BarDrawsTopLineSeparatorsAndPictures)
     writePicture(dir.path() + QLatin1Char('/'), QStringLiteral("Infozoom.png"), QColor(0, 0, 255), {12, 12});
     bar.setImagesFolder(dir.path() + QLatin1Char('/'));
     bar.setInfoZoom(QStringLiteral("100%"));
-    // Zoom label at 700 - 35, position label 100 px left of it, project 250 further.
-    const int zoomLeft = 665, posLeft = 565, projectLeft = 315;
+    // Zoom label at the right end (35 px, or as wide as its longest text),
+    // position label 100 px left of it, project 250 further.
+    const int zoomLeft = 700 - bar.LabZoom()->width(), posLeft = zoomLeft - 100, projectLeft = posLeft - 250;
+    EXPECT_GE(bar.LabZoom()->width(), 35);
     EXPECT_EQ(bar.LabZoom()->x(), zoomLeft);
     EXPECT_EQ(bar.LabPostion()->x(), posLeft);
     EXPECT_EQ(bar.LabProject()->x(), projectLeft);

@@ -2,7 +2,10 @@
 // points, the page and the zoom matrices.
 #include "support/DocFixture.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -168,12 +171,23 @@ TEST(DocumentState, SettingPlaneCentresThePage)
     }
 }
 
+// The page colour the last session ended with; a new settings file has none
+// and gives a white page (black outlines on a black page were unreadable),
+// while a stored black stays black.
 TEST(DocumentState, BackgroundColourStartsFromTheSettings)
 {
-    TestEnv env;
-    env.ws().settings().writeLong(QStringLiteral("BackgroundColor"), qint32(sysRgb(10, 20, 30)));
-    frmDocument doc(env.ws());
-    EXPECT_EQ(doc.BackgroundColor(), sysRgb(10, 20, 30));
+    struct Case { std::optional<SysRgb> stored; SysRgb page; };
+    for (const Case c : {Case{std::nullopt, sysRgb(255, 255, 255)}, Case{sysRgb(0, 0, 0), sysRgb(0, 0, 0)},
+                         Case{sysRgb(10, 20, 30), sysRgb(10, 20, 30)}}) {
+        TestEnv env;
+        if (c.stored)
+            env.ws().settings().writeLong(QStringLiteral("BackgroundColor"), qint32(*c.stored));
+        frmDocument doc(env.ws());
+        doc.resize(100, 80);
+        doc.SettingPlane(40, 20);
+        EXPECT_EQ(doc.BackgroundColor(), c.page);
+        EXPECT_EQ(doc.backBuffer().pixel(50, 40) & 0xFFFFFFu, QColor(sysToQColor(c.page)).rgb() & 0xFFFFFFu);
+    }
 }
 
 // SetFitTrans takes a zoomed, scrolled page back to zoom level 0, centred.

@@ -243,6 +243,49 @@ TEST(Interaction, PanMovesTheViewWithoutMarkingTheDocumentAndEndsWithTheNextTool
     EXPECT_FALSE(c.f.doc.screenDrag);
 }
 
+// Pointer positions may come in fractions of a pixel; a pan still moves the
+// view by whole pixels, so the page keeps sharp edges. The middle button
+// pans as Screen Drag does, with any tool, which stays as it was.
+TEST(Interaction, PansMoveTheViewByWholePixelsAndTheMiddleButtonPansWithAnyTool)
+{
+    struct Case { const char* name; int tool; Qt::MouseButton button; };
+    const Case cases[] = {
+        {"Screen Drag", 11, Qt::LeftButton},
+        {"middle button, Rectangle", 4, Qt::MiddleButton},
+        {"middle button, Selection", 0, Qt::MiddleButton},
+        {"middle button, Zoom", 12, Qt::MiddleButton},
+    };
+    for (const Case& k : cases) {
+        Canvas2 c;
+        square(c.f, 120, 120, 30, kRed);
+        c.f.doc.RefreshAndDraw();
+        c.f.doc.setWindowTitle(QStringLiteral("Document-1.qcd"));
+        c.f.doc.setTool(k.tool);
+        const int regions = c.f.doc.regionCount;
+        auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, c.surface()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : k.button,
+                          held, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.surface(), &e);
+        };
+        send(QEvent::MouseMove, {135.3, 135.6}, Qt::NoButton);
+        send(QEvent::MouseButtonPress, {135.3, 135.6}, k.button);
+        send(QEvent::MouseMove, {155.5, 140.1}, k.button);
+        send(QEvent::MouseMove, {175.9, 145.2}, k.button);
+        EXPECT_TRUE(pixelIs(c.f.doc.surface()->picture(), 177, 152, kRed)) << k.name;
+        send(QEvent::MouseButtonRelease, {175.9, 145.2}, Qt::NoButton);
+        EXPECT_EQ(c.f.doc.viewOffset, (PointF{41, 10})) << k.name;
+        EXPECT_EQ(c.f.doc.toolCode, k.tool == 11 ? 0 : k.tool) << k.name;
+        EXPECT_EQ(c.f.doc.regionCount, regions) << k.name;
+        EXPECT_EQ(c.f.doc.zoomLevel, 0) << k.name;
+        EXPECT_EQ(c.f.doc.windowTitle(), QStringLiteral("Document-1.qcd")) << k.name;
+        // The page on whole pixels: its left edge pixel fully white, the one before it grey.
+        const int left = int(c.f.doc.pageRect.left + c.f.doc.viewOffset.X);
+        EXPECT_EQ(c.f.doc.pageRect.left + c.f.doc.viewOffset.X, float(left)) << k.name;
+        EXPECT_TRUE(pixelIs(c.f.doc.backBuffer(), left, 180, kWhite, 2)) << k.name;
+        EXPECT_TRUE(pixelIs(c.f.doc.backBuffer(), left - 1, 180, kWorkGrey, 2)) << k.name;
+    }
+}
+
 TEST(Interaction, ZoomToolsZoomAboutThePressPoint)
 {
     Canvas2 c;

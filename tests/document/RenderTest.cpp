@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace canvas_test;
 
 namespace {
@@ -185,6 +187,38 @@ TEST(Render, RedrawAfterHistoryFramesThePage)
     EXPECT_FLOAT_EQ(f.doc.viewSize.width, 400);
     EXPECT_FLOAT_EQ(f.doc.viewSize.height, 300);
     EXPECT_EQ(f.doc.snapCount, 8);
+}
+
+// A zoom step is not exactly 2, so the page's edges often lie between
+// pixels: the frame still takes the whole pixels just outside it on all four
+// sides, and the page stays framed after a scroll.
+TEST(Render, RedrawAfterHistoryFramesAPageBetweenPixelsOnEverySide)
+{
+    struct Case { EdgesF page; PointF offset; };
+    const Case cases[] = {
+        {{100, 100, 300, 200}, {0, 0}},
+        {{100.4f, 99.6f, 299.5f, 200.3f}, {0, 0}},
+        {{99.95f, 100.05f, 300.95f, 199.05f}, {7, -3}},
+        {{60.25f, 40.75f, 340.75f, 259.25f}, {-12, 5}},
+    };
+    for (const Case& c : cases) {
+        DocFixture f;
+        setUpPage(f);
+        f.doc.pageRect = c.page;
+        f.doc.viewOffset = c.offset;
+        f.doc.RedrawAfterHistory();
+        const QImage& b = f.doc.backBuffer();
+        const int left = int(std::floor(c.page.left + c.offset.X)) - 1;
+        const int right = int(std::ceil(c.page.right + c.offset.X));
+        const int top = int(std::floor(c.page.top + c.offset.Y)) - 1;
+        const int bottom = int(std::ceil(c.page.bottom + c.offset.Y));
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        EXPECT_TRUE(pixelIs(b, left, midY, kBlack, 10)) << "left of " << c.page.left;
+        EXPECT_TRUE(pixelIs(b, right, midY, kBlack, 10)) << "right of " << c.page.right;
+        EXPECT_TRUE(pixelIs(b, midX, top, kBlack, 10)) << "above " << c.page.top;
+        EXPECT_TRUE(pixelIs(b, midX, bottom, kBlack, 10)) << "below " << c.page.bottom;
+        EXPECT_TRUE(pixelIs(b, midX, midY, kWhite)) << "inside " << c.page.left;
+    }
 }
 
 // Mouse moves only copy the back buffer and draw over the copy: an item

@@ -6,6 +6,7 @@
 #include "document/Canvas.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -88,8 +89,10 @@ TEST(Zoom, ScalesAboutThePressPointAndFitsBack)
     const int r = square(f, 110, 110, 40, kRed);
     f.doc.alignLines = {AlignLine{0, 120, 400, 120, false}};
     f.doc.alignLineCount = 1;
-    f.doc.pressPoint = PointF(130, 130);
-    f.doc.ZoomIn();
+    f.doc.show();
+    f.doc.setTool(12);   // the zoom tool zooms in about the point pressed
+    QTest::mouseClick(f.doc.surface(), Qt::LeftButton, Qt::NoModifier, {130, 130});
+    ASSERT_EQ(f.doc.zoomLevel, 1);
 
     const double k = std::pow(10.0, 0.3);
     const RegionRecord& region = f.doc.regions[size_t(r)];
@@ -175,6 +178,36 @@ TEST(Zoom, WheelStepsOneLevelPerNotch)
         EXPECT_TRUE(e.isAccepted());
         EXPECT_EQ(f.doc.zoomLevel, t.level) << "after a turn of " << t.delta;
     }
+}
+
+// Before any press there is no pressed point to zoom about: the wheel zooms
+// about the middle of the view, and a small new page stays in sight. After
+// a press, the pressed point stays in place.
+TEST(Zoom, WheelZoomsAboutTheCentreUntilAPressAndAboutThePressAfter)
+{
+    DocFixture f;
+    f.doc.setBackgroundColor(sysRgb(255, 255, 255));
+    f.doc.SettingPlane(16, 16);   // a new 16 x 16 document: (192, 142)-(208, 158)
+    f.doc.show();
+    const auto turn = [&f](int notches) {
+        QWheelEvent e(QPointF(30, 30), f.doc.surface()->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.doc.surface(), &e);
+    };
+    turn(5);
+    ASSERT_EQ(f.doc.zoomLevel, 5);
+    const QRectF page = pageOf(f.doc);
+    EXPECT_NEAR(page.center().x(), 200, 1.0);
+    EXPECT_NEAR(page.center().y(), 150, 1.0);
+    EXPECT_GT(page.width(), 400);
+
+    // A click of the selection tool at (100, 80) on the page.
+    QTest::mouseClick(f.doc.surface(), Qt::LeftButton, Qt::NoModifier, {100, 80});
+    const double u = (100 - page.left()) / page.width(), v = (80 - page.top()) / page.height();
+    turn(-2);
+    const QRectF after = pageOf(f.doc);
+    EXPECT_NEAR(after.left() + u * after.width(), 100, 0.5);
+    EXPECT_NEAR(after.top() + v * after.height(), 80, 0.5);
 }
 
 TEST(Zoom, ResizingAnEmptyDocumentRecentresThePage)

@@ -70,7 +70,7 @@ std::optional<QString> ScriptedDialogs::inputText(const QString&, const QString&
 bool ScriptedDialogs::openUrl(const QUrl& url)
 {
     m_urls.push_back(url);
-    return true;
+    return m_browser;
 }
 
 int ScriptedDialogs::runModal(QDialog& dialog)

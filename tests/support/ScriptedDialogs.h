@@ -30,11 +30,14 @@ public:
     void answerWindow(std::function<void(QDialog&)> act) { m_windows.push_back(std::move(act)); }
     // Every message not otherwise scripted gets this answer (no failure).
     void answerAllMessages(MsgAnswer a) { m_defaultMessage = a; }
+    // Whether a browser can be started for an address (yes unless told).
+    void setBrowserAvailable(bool on) { m_browser = on; }
 
     // ---- what was shown
     const std::vector<MessageRequest>& messages() const { return m_shown; }
     QStringList messageTexts() const;
     const std::vector<FileDialogRecord>& fileDialogs() const { return m_fileShown; }
+    // Every address handed to the browser, opened or not.
     const std::vector<QUrl>& openedUrls() const { return m_urls; }
     int colorDialogs() const { return m_colorShown; }
     int textDialogs() const { return m_textShown; }
@@ -60,6 +63,7 @@ private:
     std::deque<std::optional<QString>> m_texts;
     std::deque<std::function<void(QDialog&)>> m_windows;
     std::optional<MsgAnswer> m_defaultMessage;
+    bool m_browser = true;
 
     std::vector<MessageRequest> m_shown;
     std::vector<FileDialogRecord> m_fileShown;

@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,7 +67,6 @@ public:
     ToolOptions options;
     ScriptedDialogs script;
     QString position;                       // the last position shown
-    SelectionCommands enabled;              // the last enabling asked for
 
     LayerTable& layerList() override { return layers; }
     void prepareRightMenu(const frmDocument&, QPointF) override {}
@@ -81,7 +81,6 @@ public:
     ToolOptions toolOptions() const override { return options; }
     void setLineWidthValue(float width) override { options.lineWidth = width; }
     void showPosition(const frmDocument&, const QString& text) override { position = text; }
-    void enableSelectionCommands(const frmDocument&, const SelectionCommands& e) override { enabled = e; }
     void setHideBorderTick(const frmDocument&, bool) override {}
     bool isActiveDocument(const frmDocument&) const override { return true; }
     Dialogs& dialogs() override { return script; }
@@ -141,12 +140,12 @@ TEST(OwnHost, DocumentDrawsAndUnitesTwoRectanglesWithoutTheProgram)
     }
 
     doc.setTool(tool_code::kSelection);
+    QSignalSpy commandsLookAgain(&doc, &frmDocument::commandStateChanged);
     click(surface, QPoint(130, 125) + shift);
     click(surface, QPoint(210, 175) + shift, Qt::ShiftModifier);
     EXPECT_EQ(host.position, QStringLiteral("%1, %2").arg(210 + shift.x()).arg(175 + shift.y()));
     ASSERT_EQ(doc.SeledRegions(), 2);
-    EXPECT_TRUE(host.enabled.combine);
-    EXPECT_TRUE(host.enabled.align);
+    EXPECT_FALSE(commandsLookAgain.isEmpty());
 
     doc.CombinRegion(0);
     int live = -1;

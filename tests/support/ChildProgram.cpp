@@ -1,0 +1,57 @@
+#include "support/ChildProgram.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+const char* const kPartVariable = "QC_CHILD_PART";
+const char* const kArgumentVariable = "QC_CHILD_ARGUMENT";
+
+std::map<std::string, std::function<int(const QString&)>>& parts()
+{
+    static std::map<std::string, std::function<int(const QString&)>> registry;
+    return registry;
+}
+
+} // namespace
+
+ChildPart::ChildPart(const char* name, std::function<int(const QString&)> body)
+{
+    parts()[name] = std::move(body);
+}
+
+std::optional<int> runRequestedChildPart()
+{
+    const QByteArray name = qgetenv(kPartVariable);
+    if (name.isEmpty())
+        return std::nullopt;
+    const auto found = parts().find(name.toStdString());
+    if (found == parts().end()) {
+        fprintf(stderr, "no child part named %s\n", name.constData());
+        return 2;
+    }
+    return found->second(qEnvironmentVariable(kArgumentVariable));
+}
+
+ProgramRun runChildPart(const QString& name, const QString& argument, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kPartVariable), name);
+    env.insert(QLatin1String(kArgumentVariable), argument);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, p.readAllStandardOutput(), p.readAllStandardError() + "\n(timed out)"};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}

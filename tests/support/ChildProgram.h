@@ -1,0 +1,28 @@
+#pragma once
+// Runs part of a test as the program itself runs: in a child process of the
+// same test program, with its own event loop, so that what ends the program
+// (and whether it ends) is seen from outside, by its exit status.
+//
+// A part is registered by name at namespace scope and started by a test:
+//     const ChildPart part("ExitByMenu", [](const QString& how) { ... return QApplication::exec(); });
+//     const ProgramRun run = runChildPart("ExitByMenu", "closebox");
+// The child inherits the environment, so a TestEnv of the parent gives it
+// its program folder and settings file ($QUILLCRAFT_HOME, $QUILLCRAFT_CONFIG).
+// A child still running at the time-out is killed: no test leaves a process.
+
+#include "support/RunProgram.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class ChildPart {
+public:
+    ChildPart(const char* name, std::function<int(const QString& argument)> body);
+};
+
+// In a child: runs the part the parent asked for and gives its exit status.
+// Nothing in the parent.
+std::optional<int> runRequestedChildPart();
+
+ProgramRun runChildPart(const QString& name, const QString& argument = {}, int timeoutMs = 20000);
