@@ -3,14 +3,14 @@
 // references to them: the settings store, the program folders, the dialogs,
 // and the main window with its panels as they are created. There are no other
 // globals: a window that needs another asks the workspace. It is the host of
-// every document window: what a document asks of the program, it answers
-// from the panels and the main window.
+// every document window and of the layers panel: what they ask of the
+// program, it answers from the panels and the main window.
 
 #include "app/FrmTool.h"
 #include "app/StandIns.h"
 #include "document/DocumentHost.h"
-#include "layers/LayersHost.h"
 #include "layers/FrmLayer.h"
+#include "layers/LayersHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
