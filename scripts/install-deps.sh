@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, skipping those
 # already present. Runs as root (or through sudo when available).
+#   scripts/install-deps.sh        the build and the tests
+#   scripts/install-deps.sh fuzz   also clang and its libFuzzer runtime
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,11 @@ packages=(
     libgif-dev libtiff-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fontconfig
+    strace    # a test watches the order of a save's disk syncs and rename
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

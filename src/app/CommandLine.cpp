@@ -2,6 +2,7 @@
 
 #include "app/BooleanCommand.h"
 #include "files/DocumentDump.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -31,6 +32,14 @@ const std::vector<Subcommand>& subcommands()
 }
 
 } // namespace
+
+QStringList programArguments(int argc, char** argv)
+{
+    QStringList out;
+    for (int i = 1; i < argc; ++i)
+        out << DecodeFileName(QByteArray(argv[i]));
+    return out;
+}
 
 QString usageText()
 {

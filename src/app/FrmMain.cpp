@@ -14,6 +14,7 @@
 #include "files/ClsStore.h"
 #include "layers/FrmLayer.h"
 #include "platform/Look.h"
+#include "platform/Windowing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +37,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kOptionsBarHeight = 35;
 // 300 twips: the status bar's height.
 constexpr int kStatusBarHeight = 20;
+// The smallest window a stored size makes, in pixels: room for the menus, the
+// toolbar and a document.
+constexpr QSize kMinimumSize(400, 300);
 
 } // namespace
 
@@ -60,11 +65,14 @@ FrmMain::~FrmMain()
 {
     qApp->removeEventFilter(this);
     // The children go after this body has run; their signals must not reach
-    // a window that is half taken down.
+    // a window that is half taken down. Every document still alive counts,
+    // not only the area's list: a window closed but not yet deleted has left
+    // the list and would otherwise call back into this window as it goes.
     m_area->disconnect(this);
-    for (frmDocument* doc : documents())
+    const QList<frmDocument*> alive = findChildren<frmDocument*>();
+    for (frmDocument* doc : alive)
         doc->disconnect(this);
-    if (m_ws.activeDocument() && documents().contains(m_ws.activeDocument()))
+    if (m_ws.activeDocument() && alive.contains(m_ws.activeDocument()))
         m_ws.setActiveDocument(nullptr);
 }
 
@@ -133,7 +141,7 @@ void FrmMain::setOwnCommandLine(const QString& commandLine)
 }
 
 // Positions are kept in twips, 15 to the pixel. With none stored the window
-// takes the whole screen less 500 twips of height.
+// takes the screen's free area less 500 twips of height.
 void FrmMain::loadWindowSettings()
 {
     Settings& s = m_ws.settings();
@@ -143,16 +151,34 @@ void FrmMain::loadWindowSettings()
     const qint32 height = s.readLong(QStringLiteral("MainHeight"));
     if (left == 0 && top == 0 && width == 0 && height == 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-        move(0, 0);
-        resize(full.width(), std::max(1, (full.height() * kTwipsPerPixel - 500) / kTwipsPerPixel));
+        const QRect full = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        placeWindow(QRect(full.topLeft(),
+                          QSize(full.width(), (full.height() * kTwipsPerPixel - 500) / kTwipsPerPixel)));
         return;
     }
-    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
-    resize(std::max(1, width / kTwipsPerPixel), std::max(1, height / kTwipsPerPixel));
+    placeWindow(QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                      height / kTwipsPerPixel));
     // The ticks are restored only together with a stored position.
     m_menus->dispNode->setChecked(s.readLong(QStringLiteral("DispNode")) == 1);
     m_menus->smooth->setChecked(s.readLong(QStringLiteral("DispSmooth")) == 1);
+}
+
+// The window with its frame stays on the screen's free area, whatever the
+// settings file says (a stored 65535-pixel window would be drawn at that size).
+void FrmMain::placeWindow(const QRect& stored)
+{
+    const QRect place = FitOnScreen(stored, kMinimumSize, WindowFrame(this));
+    move(place.topLeft());
+    resize(place.size());
+}
+
+// The frame is known only once the window system has the window: the first
+// showing checks the place again with it.
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous() && !isMaximized() && !isFullScreen())
+        KeepOnScreen(this);
 }
 
 void FrmMain::writeWindowSettings()

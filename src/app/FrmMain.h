@@ -108,6 +108,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -115,6 +116,7 @@ private:
     void buildFrame();
     void startTimer1();
     void loadWindowSettings();
+    void placeWindow(const QRect& stored);
     void writeWindowSettings();
     void activeWindowChanged();
     // Makes `doc` (null: none) the workspace's active document and the

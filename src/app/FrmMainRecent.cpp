@@ -4,9 +4,9 @@
 
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
+#include "platform/FileNames.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 namespace {
 
@@ -33,7 +33,7 @@ void FrmMain::loadRecentFiles()
     m_recent.clear();
     for (int i = 0; i < kRecentCount; ++i) {
         const QString path = m_ws.settings().readString(recentValueName(i));
-        if (!path.isEmpty() && QFileInfo(path).isFile())
+        if (IsRegularFile(path))
             m_recent << path;
     }
     showRecentFiles();

@@ -245,9 +245,10 @@ bool FrmPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_pageW && watched != m_pageH)
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
         return watched == m_pageW ? pageW_KeyPress(key) : pageH_KeyPress(key);
+    }
     if (event->type() == QEvent::KeyRelease)
         watched == m_pageW ? pageW_KeyUp() : pageH_KeyUp();
     return QDialog::eventFilter(watched, event);

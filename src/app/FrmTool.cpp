@@ -7,6 +7,7 @@
 #include "app/Workspace.h"
 #include "document/ToolCodes.h"
 #include "platform/Look.h"
+#include "platform/Windowing.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -81,8 +82,10 @@ void FrmTool::Form_Load()
         left = 100;
         top = 1500;
     }
-    move(left / kTwipsPerPixel, top / kTwipsPerPixel);
     setFixedSize(kWidth, kHeight);
+    move(FitOnScreen(QRect(QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel), size()), size(),
+                     WindowFrame(this))
+             .topLeft());
 
     // 4. The shared panel colour behind everything.
     QPalette pal = palette();

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(QC_VERSION));
 
     Workspace ws;
-    const StartOutcome outcome = startProgram(ws, QApplication::arguments().mid(1));
+    const StartOutcome outcome = startProgram(ws, programArguments(argc, argv));
     if (outcome == StartOutcome::HandedOff)
         return 0;
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "controls/Toolbars.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -45,6 +46,15 @@ int shiftCode(Qt::KeyboardModifiers m)
     if (m & Qt::ControlModifier) v |= 2;
     if (m & Qt::AltModifier) v |= 4;
     return v;
+}
+
+// Whether the pointer is over `widget` or one of its children, asked of the
+// window system. The under-mouse marks follow enter and leave events, and
+// moving to another top-level window does not take them off a child widget.
+bool pointerOver(const QWidget* widget)
+{
+    const QWidget* at = QApplication::widgetAt(QCursor::pos());
+    return at && (at == widget || widget->isAncestorOf(at));
 }
 
 } // namespace
@@ -143,7 +153,7 @@ void Toolbars::updateHover(const QPoint& pos)
 
 void Toolbars::leaveTick()
 {
-    if (underMouse() || m_label->underMouse() || QApplication::mouseButtons() != Qt::NoButton)
+    if (pointerOver(this) || QApplication::mouseButtons() != Qt::NoButton)
         return;
     clearHover();
     m_leaveTimer->stop();

@@ -1,6 +1,7 @@
 // Reading the document file into a document, and the page size of a file.
 #include "files/ClsStore.h"
 
+#include "files/DocumentFileRead.h"
 #include "files/DocumentRecords.h"
 
 #include <QBuffer>
@@ -16,9 +17,6 @@ using namespace docfile;
 
 namespace {
 
-// Larger files are refused unread: 10001 regions with pictures of a few
-// megabytes each stay well below it.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 // Pictures with more pixels than this are not decoded (a 16384 x 16384 page).
 constexpr qint64 kMaxPicturePixels = qint64(16384) * 16384;
 
@@ -113,19 +111,18 @@ void ClsStore::RestoreImageRegion(RegionRecord& region, const QByteArray& imageD
 
 bool ClsStore::ReadPageSize(const QString& fileName, qint32& pageWidth, qint32& pageHeight)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // The head up to the tag's length, then the rest of the head after a tag
-    // of that length.
-    QByteArray head = file.read(kHeadSizeBeforeTag);
-    if (head.size() < kHeadSizeBeforeTag)
+    // of that length (at most 32767 bytes).
+    const std::optional<QByteArray> start = readDocumentHead(fileName, kHeadSizeBeforeTag);
+    if (!start || start->size() < kHeadSizeBeforeTag)
         return false;
-    const qint16 tagLength = qint16(quint8(head[7]) | (quint8(head[8]) << 8));
+    const qint16 tagLength = qint16(quint8(start->at(7)) | (quint8(start->at(8)) << 8));
     if (tagLength < 0)
         return false;
-    head += file.read(qint64(tagLength) + 40);
-    const auto size = decodePageSize(head);
+    const std::optional<QByteArray> head = readDocumentHead(fileName, kHeadSizeBeforeTag + qint64(tagLength) + 40);
+    if (!head)
+        return false;
+    const auto size = decodePageSize(*head);
     if (!size)
         return false;
     pageWidth = size->first;
@@ -144,17 +141,10 @@ namespace {
 
 std::optional<DocumentFile> readFile(const QString& fileName, QString& why)
 {
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly)) {
-        why = in.errorString();
+    const std::optional<QByteArray> bytes = readDocumentBytes(fileName, &why);
+    if (!bytes)
         return std::nullopt;
-    }
-    if (in.size() > kMaxFileBytes) {
-        why = QStringLiteral("file too large");
-        return std::nullopt;
-    }
-    const QByteArray bytes = in.readAll();
-    return decodeDocument(bytes, &why);
+    return decodeDocument(*bytes, &why);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "tools/ClsText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace docfile;
@@ -179,8 +181,26 @@ DocumentFile fileOf(const DocumentModel& doc, const QTransform& toLevel0, const 
     return f;
 }
 
+// Forces the folder holding `fileName` to disk. File systems that cannot
+// sync a folder (EINVAL) keep their entries by other means.
+bool syncFolderOf(const QString& fileName, QString& error)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!synced)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return synced;
+}
+
 // Writes the bytes to a temporary file beside the target, forces them to
-// disk and only then puts the file in the target's place.
+// disk and only then puts the file in the target's place, and the folder's
+// new entry on disk after it.
 bool writeAtomically(const QString& fileName, const QByteArray& bytes, QString& error)
 {
     QSaveFile file(fileName);
@@ -202,6 +222,10 @@ bool writeAtomically(const QString& fileName, const QByteArray& bytes, QString& 
         error = file.errorString();
         return false;
     }
+    // The new name is an entry of the folder: until the folder is on disk
+    // too, a power cut can bring the old file back or leave none.
+    if (!syncFolderOf(fileName, error))
+        return false;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "files/DocumentDump.h"
 
-#include <QFile>
+#include "files/DocumentFileRead.h"
+#include "platform/FileNames.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -109,15 +111,14 @@ int runDumpCommand(int argc, char** argv)
         std::fprintf(stderr, "usage: quillcraft dump FILE.qcd\n");
         return 2;
     }
-    const QString path = QString::fromLocal8Bit(argv[0]);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "quillcraft: cannot read %s: %s\n", argv[0],
-                     file.errorString().toLocal8Bit().constData());
+    const QString path = DecodeFileName(argv[0]);
+    QString why;
+    const std::optional<QByteArray> bytes = readDocumentBytes(path, &why);
+    if (!bytes && why != QLatin1String(kNotADocument)) {
+        std::fprintf(stderr, "quillcraft: cannot read %s: %s\n", argv[0], why.toLocal8Bit().constData());
         return 1;
     }
-    QString why;
-    const std::optional<DocumentFile> doc = decodeDocument(file.readAll(), &why);
+    const std::optional<DocumentFile> doc = bytes ? decodeDocument(*bytes, &why) : std::nullopt;
     if (!doc) {
         std::fprintf(stderr, "quillcraft: %s is not a Quillcraft document (%s)\n", argv[0],
                      why.toLocal8Bit().constData());

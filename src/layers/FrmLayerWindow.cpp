@@ -125,8 +125,13 @@ void FrmLayer::Form_Load()
         }
         m_visibleAction->setChecked(true);
     } else {
-        move(left / kTwipsPerPixel, top / kTwipsPerPixel);
-        resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+        // Within the panel's own limits and on the screen, whatever is stored.
+        const QSize size = QSize(width / kTwipsPerPixel, height / kTwipsPerPixel)
+                               .expandedTo(minimumSize()).boundedTo(maximumSize());
+        const QRect place = FitOnScreen(QRect(QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel), size),
+                                        minimumSize(), WindowFrame(this));
+        move(place.topLeft());
+        resize(place.size());
         m_visibleAction->setChecked(s.readLong(kAlignVisible) != 0);
     }
 }

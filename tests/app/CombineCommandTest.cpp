@@ -3,6 +3,7 @@
 #include "app/FrmMain.h"
 #include "document/Canvas.h"
 #include "controls/Toolbars.h"
+#include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
@@ -10,22 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A square region made through the model, as a drawing tool leaves it.
-int squareRegion(frmDocument& doc, float x0, float y0, float side)
-{
-    const PointF p[4] = {{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}};
-    for (int i = 0; i < 4; ++i) {
-        PathRecord s;
-        s.curve = {p[i], p[i], p[(i + 1) % 4], p[(i + 1) % 4]};
-        s.color = 0xFF000000u;
-        s.width = 1.0f;
-        doc.appendSeledPath(*doc.addPath(s));
-    }
-    doc.CreateRegion();
-    doc.ClearSeled();
-    return doc.regionCount - 1;
-}
 
 // Two overlapping 40-unit squares, the first at the origin and the second
 // at (20, 20), both selected for a combination.

@@ -9,6 +9,7 @@
 #include "document/Canvas.h"
 #include "files/ClsStore.h"
 #include "layers/FrmLayer.h"
+#include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
@@ -44,15 +45,7 @@ void activate(FrmMain& main, frmDocument* doc)
 // A closed square on the panel's current layer, made a region.
 void addSquare(frmDocument& doc, float x)
 {
-    const PointF corners[] = {{x, 10}, {x + 10, 10}, {x + 10, 20}, {x, 20}, {x, 10}};
-    for (int k = 0; k < 4; ++k) {
-        PathRecord p;
-        p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
-        p.layerId = doc.host().layerList().SelLayerID();
-        doc.appendSeledPath(*doc.addPath(p));
-    }
-    doc.CreateRegion();
-    doc.ClearSeled();
+    squareRegion(doc, x, 10, 10, doc.host().layerList().SelLayerID());
 }
 
 TEST(DocumentLayers, NewDocumentStartsWithLayerOneInPanelAndItsOwnCopy)

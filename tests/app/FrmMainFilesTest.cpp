@@ -2,9 +2,10 @@
 // list, closing documents and the document numbers behind temporary files.
 #include "app/DocumentWindow.h"
 #include "app/FrmMain.h"
+#include "app/FrmPage.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
-#include "app/FrmPage.h"
+#include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComplex>
@@ -166,15 +169,7 @@ TEST(OpenFile, SavesAndReopensRealDocumentsAndRefusesOthers)
     FrmMain main(env.ws());
     main.setPendingPageSize(64, 48);
     ASSERT_EQ(main.MakeDocumentWindow(QStringLiteral("Document-1.qcd"), QString()), 1);
-    frmDocument* doc = main.ActiveDocFrm();
-    const float square[][2] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10}};
-    for (int i = 0; i < 4; ++i) {
-        PathRecord p;
-        p.curve = {PointF(square[i][0], square[i][1]), PointF(square[i][0], square[i][1]),
-                   PointF(square[i + 1][0], square[i + 1][1]), PointF(square[i + 1][0], square[i + 1][1])};
-        doc->appendSeledPath(*doc->addPath(p));
-    }
-    doc->CreateRegion();
+    squareRegion(*main.ActiveDocFrm(), 10, 10, 20);
     const QString saved = fileIn(env, QStringLiteral("saved.qcd"));
     env.dialogs().answerFile(saved);
     main.SaveFile();
@@ -191,6 +186,17 @@ TEST(OpenFile, SavesAndReopensRealDocumentsAndRefusesOthers)
     ASSERT_EQ(reopened->regionCount, 1);
     EXPECT_EQ(reopened->regions[0].edgeCount, 4);
     EXPECT_EQ(main.recentFiles(), QStringList{saved});
+
+    // A changed document saved over its own file: the file is replaced whole.
+    squareRegion(*reopened, 35, 10, 10);
+    reopened->setWindowTitle(QStringLiteral("saved.qcd*"));
+    main.SaveFile();
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("saved.qcd"));
+    main.documentArea()->closeAllSubWindows();
+    main.OpenFile(true, saved);
+    ASSERT_EQ(main.DocmentCount(), 1);
+    EXPECT_EQ(main.ActiveDocFrm()->regionCount, 2);
+    EXPECT_EQ(QDir(env.home()).entryList({QStringLiteral("saved*")}, QDir::Files), QStringList{QStringLiteral("saved.qcd")});
 
     const QString broken = fileIn(env, QStringLiteral("broken.qcd"));
     QFile f(broken);
@@ -320,15 +326,17 @@ TEST(NewDocument, TheNewDialogGivesThePageSize)
         ASSERT_NE(page, nullptr);
         const QList<QLineEdit*> boxes = page->findChildren<QLineEdit*>();
         for (QLineEdit* box : boxes)
-            if (box->text() == QStringLiteral("512"))
-                box->setText(box == boxes.front() ? QStringLiteral("200") : QStringLiteral("100"));
+            if (box->text() == QStringLiteral("512")) {
+                box->selectAll();
+                QTest::keyClicks(box, box == boxes.front() ? QStringLiteral("200") : QStringLiteral("100"));
+            }
         page->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
     });
     choose(main, {QStringLiteral("&File"), QStringLiteral("&New...") + QString(12, QLatin1Char(' '))});
     ASSERT_EQ(main.DocmentCount(), 1);
     frmDocument* doc = main.ActiveDocFrm();
     EXPECT_EQ(doc->windowTitle(), QStringLiteral("Document-1.qcd"));
-    EXPECT_EQ(QSize(main.pendingPageWidth(), main.pendingPageHeight()), QSize(doc->pageWidth, doc->pageHeight));
+    EXPECT_EQ(QSize(doc->pageWidth, doc->pageHeight), QSize(200, 100));
     EXPECT_TRUE(main.ToolbarVs1()->GetButtonEnable(3));
     EXPECT_TRUE(entry(main, {QStringLiteral("&File"), QStringLiteral("&Save")})->isEnabled());
     EXPECT_EQ(env.ws().activeDocument(), doc);
@@ -495,6 +503,33 @@ TEST(ClosingMainWindow, EachDocumentSavesItselfAndACancelKeepsTheWindow)
     env.dialogs().answerMessage(MsgAnswer::No);
     EXPECT_TRUE(main.close());
     EXPECT_EQ(main.DocmentCount(), 0);
+}
+
+// Windows closed but not yet deleted (their deletion waits for the event
+// loop) have left the window list; when the main window is destroyed then,
+// their documents go with its members and must not call back into it while
+// it is taken down (the sanitizer build reports such a call).
+TEST(ClosingMainWindow, DestroyedWhileClosedDocumentsAwaitDeletion)
+{
+    TestEnv env;
+    QList<QPointer<frmDocument>> docs;
+    {
+        MainWithFiles main(env.ws());
+        main.show();
+        for (int i = 0; i < 3; ++i) {
+            main.newDocument();
+            docs << main.ActiveDocFrm();
+        }
+        main.documentArea()->subWindowList().at(0)->close();
+        main.documentArea()->subWindowList().at(0)->close();
+        ASSERT_EQ(main.DocmentCount(), 1);
+        ASSERT_EQ(main.documentArea()->subWindowList().size(), 1);
+        EXPECT_TRUE(docs[0] && docs[1]);   // closed, not deleted
+        EXPECT_EQ(env.ws().activeDocument(), docs[2]);
+    }
+    for (const QPointer<frmDocument>& doc : docs)
+        EXPECT_TRUE(doc.isNull());
+    EXPECT_EQ(env.ws().activeDocument(), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/Canvas.h"
+#include "layers/FrmLayer.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
@@ -475,9 +476,10 @@ TEST(WindowSettings, FirstStartFillsTheScreenAndTicksSmooth)
 {
     TestEnv env;
     FrmMain main(env.ws());
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // The offscreen screen is 800 x 800: the height less 500 twips (33 px).
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
     EXPECT_EQ(main.pos(), QPoint(0, 0));
-    EXPECT_EQ(main.size(), QSize(screen.width(), (screen.height() * 15 - 500) / 15));
+    EXPECT_EQ(main.size(), QSize(800, 766));
     EXPECT_TRUE(entry(main, {"&View", "Smooth..."})->isChecked());
     EXPECT_FALSE(entry(main, {"&Draw", "Display &Node..."})->isChecked());
 }
@@ -510,6 +512,58 @@ TEST(WindowSettings, PositionAndTicksRoundTripInTwips)
     again.resize(100, 100);
     ASSERT_TRUE(again.close());
     EXPECT_EQ(s.readLong(QStringLiteral("MainWidth")), 9000);
+}
+
+// The settings file is anyone's to edit: stored places and sizes (twips, 15
+// to the pixel) that do not fit the 800 x 800 screen give windows on it,
+// each within its own size limits.
+TEST(WindowSettings, StoredPlacesAreKeptOnTheScreen)
+{
+    constexpr qint32 kHuge = 65535 * 15;
+    struct Case {
+        const char* name;
+        qint32 left, top, width, height;   // twips, as stored
+        QRect main;                        // pixels: frame position, inside size
+        QRect layers;
+        QPoint tool;
+    };
+    const Case cases[] = {
+        // The palette takes its first-run place (100, 1500 twips) for a stored 0, 0.
+        {"65535-pixel sizes", 0, 0, kHuge, kHuge, {0, 0, 800, 800}, {0, 0, 231, 533}, {6, 100}},
+        {"far off at the bottom right", kHuge, kHuge, 9000, 6000, {200, 400, 600, 400}, {569, 400, 231, 400}, {732, 477}},
+        {"far off at the top left", -kHuge, -kHuge, 9000, 6000, {0, 0, 600, 400}, {0, 0, 231, 400}, {0, 0}},
+        {"no size", 1500, 1500, 0, 0, {100, 100, 400, 300}, {100, 100, 216, 167}, {100, 100}},
+        {"negative size", 1500, 1500, -9000, -6000, {100, 100, 400, 300}, {100, 100, 216, 167}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        Settings& s = env.ws().settings();
+        for (const char* prefix : {"Main", "FrmLayer", "FrmTool"}) {
+            s.writeLong(QLatin1String(prefix) + QStringLiteral("Left"), c.left);
+            s.writeLong(QLatin1String(prefix) + QStringLiteral("Top"), c.top);
+            s.writeLong(QLatin1String(prefix) + QStringLiteral("Width"), c.width);
+            s.writeLong(QLatin1String(prefix) + QStringLiteral("Height"), c.height);
+        }
+        FrmMain main(env.ws());
+        EXPECT_EQ(QRect(main.pos(), main.size()), c.main);
+        FrmLayer& layers = env.ws().layers();
+        EXPECT_EQ(QRect(layers.pos(), layers.size()), c.layers);
+        EXPECT_EQ(env.ws().tool().pos(), c.tool);
+    }
+}
+
+// At first start the window with its frame fills the width of the screen,
+// not more; the frame is known once the window is shown.
+TEST(WindowSettings, FirstStartFrameFitsTheScreen)
+{
+    TestEnv env;
+    FrmMain main(env.ws());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // The offscreen frame is 2 px on every side of the 800 x 800 screen.
+    EXPECT_EQ(main.frameGeometry(), QRect(0, 0, 800, 770));
+    EXPECT_EQ(main.size(), QSize(796, 766));
 }
 
 TEST(WindowSettings, ClosingWithADocumentKeepsItsPageColour)

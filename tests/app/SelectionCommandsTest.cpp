@@ -4,6 +4,7 @@
 #include "app/FrmMain.h"
 #include "app/Workspace.h"
 #include "controls/Toolbars.h"
+#include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"
 
@@ -19,18 +20,8 @@ frmDocument& documentWithSquares(MainWithFiles& main, int count)
 {
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
-    for (int i = 0; i < count; ++i) {
-        const float x = 10.0f + 20.0f * i;
-        const PointF corners[] = {{x, 10}, {x + 10, 10}, {x + 10, 20}, {x, 20}, {x, 10}};
-        for (int k = 0; k < 4; ++k) {
-            PathRecord p;
-            p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
-            p.layerId = main.ActiveDocFrm()->host().layerList().SelLayerID();
-            doc.appendSeledPath(*doc.addPath(p));
-        }
-        doc.CreateRegion();
-        doc.ClearSeled();
-    }
+    for (int i = 0; i < count; ++i)
+        squareRegion(doc, 10.0f + 20.0f * i, 10, 10, doc.host().layerList().SelLayerID());
     return doc;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "document/frmDocument.h"
 #include "platform/Cursors.h"
+#include "platform/FileNames.h"
 #include "platform/SingleInstance.h"
 #include "support/ChildProgram.h"
 #include "support/RunProgram.h"
@@ -95,6 +96,51 @@ TEST(SingleInstanceRule, SecondStartHandsItsPathToTheFirst)
     EXPECT_EQ(opened.takeFirst().at(0).toString(), QStringLiteral("/tmp/some icon.qcd"));
 }
 
+// A document another program named in Latin-1 ("été.qcd", not valid UTF-8)
+// opens from the program's command line, and another from a second start's
+// hand-off; both enter the recent files.
+TEST(SingleInstanceRule, Latin1NamesOpenFromTheCommandLineAndTheHandOff)
+{
+    QTemporaryDir dir;
+    QByteArray names[] = {QFile::encodeName(dir.path()) + "/\xe9t\xe9.qcd",
+                          QFile::encodeName(dir.path()) + "/d\xe9j\xe0.qcd"};
+    QFile sample(QStringLiteral(QC_FIXTURES "/docfile/mixed.qcd"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sample.readAll();
+    for (const QByteArray& name : names) {
+        FILE* out = std::fopen(name.constData(), "wb");
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out), size_t(bytes.size()));
+        std::fclose(out);
+    }
+    char program[] = "quillcraft";
+    auto arguments = [&program](QByteArray& name) {
+        char* argv[] = {program, name.data(), nullptr};
+        return programArguments(2, argv);
+    };
+
+    TestEnv env;
+    env.dialogs().answerAllMessages(MsgAnswer::Ok);
+    ASSERT_EQ(startProgram(env.ws(), arguments(names[0])), StartOutcome::Running);
+    FrmMain* main = env.ws().main();
+    QSignalSpy opened(main, &FrmMain::openRequested);
+    ASSERT_TRUE(opened.wait(5000));
+    ASSERT_EQ(main->DocmentCount(), 1);
+    EXPECT_EQ(main->ActiveDocFrm()->windowTitle(), QStringLiteral("\u00e9t\u00e9.qcd"));
+
+    auto second = env.makeWorkspace();
+    EXPECT_EQ(startProgram(*second, arguments(names[1])), StartOutcome::HandedOff);
+    ASSERT_TRUE(opened.wait(5000));
+    ASSERT_EQ(main->DocmentCount(), 2);
+    EXPECT_EQ(main->ActiveDocFrm()->windowTitle(), QStringLiteral("d\u00e9j\u00e0.qcd"));
+    EXPECT_TRUE(env.dialogs().messageTexts().isEmpty()) << env.dialogs().messageTexts().join(',').toStdString();
+
+    // The recent-files list keeps only entries that name a regular file.
+    ASSERT_EQ(main->recentFiles().size(), 2);
+    for (const QString& path : main->recentFiles())
+        EXPECT_TRUE(IsRegularFile(path)) << path.toStdString();
+}
+
 TEST(SingleInstanceRule, SecondStartWithoutArgumentsDoesNothing)
 {
     TestEnv env;
@@ -143,7 +189,10 @@ TEST(SingleInstanceRule, OwnCommandLineIsHandledAfterTheStartTimer)
     env.dialogs().answerAllMessages(MsgAnswer::Ok);
     startProgram(env.ws(), {QStringLiteral("/x/own.qcd")});
     QSignalSpy opened(env.ws().main(), &FrmMain::openRequested);
-    EXPECT_EQ(opened.count(), 0);   // not before the 101st tick
+    // Not before the 101st tick of 5 ms: 505 ms after the start at the
+    // earliest, so still nothing after 450 ms of events.
+    QTest::qWait(450);
+    EXPECT_EQ(opened.count(), 0);
     ASSERT_TRUE(opened.wait(5000));
     EXPECT_EQ(opened.takeFirst().at(0).toString(), QStringLiteral("/x/own.qcd"));
 }

@@ -97,7 +97,7 @@ TEST_F(SliderTest, TypedTextSetsTheValueUnclampedAndRounded)
     }
     typeText(QStringLiteral("300"));
     EXPECT_EQ(slider.ColorValue(), 300);
-    EXPECT_NEAR(slider.thumbX(), 300 / 2.55 - 7, 1e-9);
+    EXPECT_NEAR(slider.thumbX(), 110.647059, 1e-6);   // 300 / 2.55 - 7
     EXPECT_EQ(typed.count(), 3) << "one per key that comes up";
 }
 

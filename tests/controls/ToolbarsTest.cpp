@@ -1,6 +1,7 @@
 #include "controls/MainToolbar.h"
 #include "controls/Toolbars.h"
 #include "support/TestEnv.h"
+#include "ControlTestSupport.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using controls_test::waitUntil;
 
 namespace {
 
@@ -146,7 +149,7 @@ TEST(Toolbars, HoverClearsOnceThePointerHasLeft)
     hoverOver(*bar, 1);
     ASSERT_EQ(bar->ButtonIndex(), 1);
     QTest::mouseMove(&other, QPoint(50, 50));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->ButtonIndex(), 0, 1000);
+    EXPECT_TRUE(waitUntil([&bar] { return bar->ButtonIndex() == 0; }));
     EXPECT_FALSE(bar->hoverLabel()->isVisible());
 }
 
@@ -311,7 +314,7 @@ TEST(Toolbars, AButtonMenuPopsAndReportsTheChoice)
     EXPECT_EQ(second->text(), QStringLiteral("b.qcd"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(second).center());
 
-    QTRY_COMPARE(release.size(), 1);
+    ASSERT_TRUE(waitUntil([&release] { return release.size() == 1; }));
     EXPECT_EQ(release[0][0].toInt(), -1);
     EXPECT_EQ(bar->MenuClick(), QStringLiteral("b.qcd"));
     EXPECT_EQ(bar->MenuClick(), QString());   // reading clears it

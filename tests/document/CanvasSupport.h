@@ -4,6 +4,7 @@
 // with filled squares made the way the tools make regions.
 
 #include "support/DocFixture.h"
+#include "support/SquareRegion.h"
 
 #include <QImage>
 #include <QResizeEvent>
@@ -31,16 +32,10 @@ inline void setUpPage(DocFixture& f)
 // its brush is built by the next redraw. Returns the region's slot.
 inline int square(DocFixture& f, float x, float y, float side, Argb fill)
 {
-    f.doc.seledPathCount = 0;
-    f.selectedPolyline({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}, {x, y}});
-    f.doc.CreateRegion();
-    f.doc.seledPathCount = 0;
-    for (int i = f.doc.pathCount - 4; i < f.doc.pathCount; ++i)
-        f.doc.paths[size_t(i)].selected = false;
-    RegionRecord& r = f.doc.regions[size_t(f.doc.regionCount - 1)];
-    r.fillColor = fill;
-    r.dirty = true;
-    return f.doc.regionCount - 1;
+    const int r = squareRegion(f.doc, x, y, side);
+    f.doc.regions[size_t(r)].fillColor = fill;
+    f.doc.regions[size_t(r)].dirty = true;
+    return r;
 }
 
 // True when the pixel is within `tol` of the colour in every channel.

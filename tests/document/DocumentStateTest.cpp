@@ -1,6 +1,7 @@
 // The document's state: tombstones, selection-dependent properties, snap
 // points, the page and the zoom matrices.
 #include "support/DocFixture.h"
+#include "support/SquareRegion.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -9,20 +10,11 @@
 
 namespace {
 
-int squareRegion(DocFixture& f, float x, float y)
-{
-    f.doc.seledPathCount = 0;
-    f.selectedPolyline({{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}});
-    f.doc.CreateRegion();
-    f.doc.seledPathCount = 0;
-    return f.doc.regionCount - 1;
-}
-
 TEST(DocumentState, DeletingARegionKeepsItsSlot)
 {
     DocFixture f;
-    const int a = squareRegion(f, 0, 0);
-    const int b = squareRegion(f, 20, 0);
+    const int a = squareRegion(f.doc, 0, 0, 10);
+    const int b = squareRegion(f.doc, 20, 0, 10);
     f.doc.appendSeledRegion(a);
     f.doc.regions[size_t(a)].brush = QBrush(Qt::red);
 
@@ -36,13 +28,13 @@ TEST(DocumentState, DeletingARegionKeepsItsSlot)
     EXPECT_TRUE(r.outline.isEmpty());
     EXPECT_EQ(r.brush.style(), Qt::NoBrush);
     // Its slot is not taken again: the next region goes above it.
-    EXPECT_EQ(squareRegion(f, 40, 0), 2);
+    EXPECT_EQ(squareRegion(f.doc, 40, 0, 10), 2);
 }
 
 TEST(DocumentState, IndexQueriesOutsideTheSlotsInUseAreFalse)
 {
     DocFixture f;
-    const int r = squareRegion(f, 0, 0);
+    const int r = squareRegion(f.doc, 0, 0, 10);
     f.doc.regions[size_t(r)].hidden = true;
     f.doc.paths[0].hidden = true;
     f.doc.DeletePathSlot(1);
@@ -71,9 +63,9 @@ TEST(DocumentState, SelectionPropertiesFollowTheLastSelectedRegion)
     EXPECT_FALSE(f.doc.isTextRegion());
     EXPECT_FALSE(f.doc.isImageRegion());
 
-    const int image = squareRegion(f, 0, 0);
-    const int text = squareRegion(f, 20, 0);
-    const int plain = squareRegion(f, 40, 0);
+    const int image = squareRegion(f.doc, 0, 0, 10);
+    const int text = squareRegion(f.doc, 20, 0, 10);
+    const int plain = squareRegion(f.doc, 40, 0, 10);
     f.doc.regions[size_t(image)].kind = kImageRegion;
     f.doc.regions[size_t(image)].hideBorder = true;
     f.doc.regions[size_t(text)].kind = kTextRegion;
@@ -95,7 +87,7 @@ TEST(DocumentState, SelectionPropertiesFollowTheLastSelectedRegion)
 TEST(DocumentState, PathsKnowTheirRegionAndTheirAlpha)
 {
     DocFixture f;
-    const int r = squareRegion(f, 0, 0);
+    const int r = squareRegion(f.doc, 0, 0, 10);
     const int loose = f.line({50, 50}, {60, 50});
     EXPECT_EQ(f.doc.PathWithinRegion(2, r), r);
     EXPECT_EQ(f.doc.PathWithinRegion(loose, r), -1);

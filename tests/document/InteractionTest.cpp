@@ -421,6 +421,44 @@ TEST(Interaction, HitTestPicksEdgesAndEndPointsOfUnselectedRegionsOnly)
     EXPECT_EQ(c.f.doc.pickedPath, -1);
 }
 
+// A region that is deleted, hidden, locked or on another layer than the
+// current one is never hit, neither inside nor on its edges.
+TEST(Interaction, HitTestPassesOverRegionsClosedToEditing)
+{
+    struct Case { const char* name; void (*close)(RegionRecord&); };
+    const Case cases[] = {
+        {"open", [](RegionRecord&) {}},
+        {"deleted", [](RegionRecord& r) { r.deleted = true; }},
+        {"hidden", [](RegionRecord& r) { r.hidden = true; }},
+        {"locked", [](RegionRecord& r) { r.locked = true; }},
+        {"on another layer", [](RegionRecord& r) { r.layerId += 1; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas2 c;
+        const int a = square(c.f, 120, 120, 30, kRed);
+        k.close(c.f.doc.regions[size_t(a)]);
+        const bool open = std::string(k.name) == "open";
+        EXPECT_EQ(c.f.doc.HitTest({135, 135}), open ? a : -1);
+        EXPECT_EQ(c.f.doc.HitTest({135, 121}), -1);
+        EXPECT_EQ(c.f.doc.pickedPath, open ? c.f.doc.regions[size_t(a)].edges[0] : -1);
+    }
+}
+
+// A deleted member of a group is not selected with the rest of the group.
+TEST(Interaction, ClickOnAGroupLeavesItsDeletedMemberUnselected)
+{
+    Canvas2 c;
+    const int a = square(c.f, 120, 120, 30, kRed);
+    const int b = square(c.f, 200, 120, 30, kBlue);
+    const int gone = square(c.f, 120, 200, 30, kGreen);
+    c.group({a, b, gone});
+    c.f.doc.regions[size_t(gone)].deleted = true;
+    c.click({135, 135});
+    EXPECT_EQ(c.selection(), (std::vector<int>{a, b}));
+    EXPECT_FALSE(c.f.doc.regions[size_t(gone)].selected);
+}
+
 TEST(Interaction, SetToolClearsTheSelectionForToolsThatDoNotUseIt)
 {
     const std::pair<int, bool> cases[] = {{0, true}, {7, true}, {12, true}, {18, true}, {4, false}, {8, false}};

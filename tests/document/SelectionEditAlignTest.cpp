@@ -10,12 +10,7 @@ namespace {
 
 int rect(DocFixture& f, float x, float y, float w, float h)
 {
-    f.doc.seledPathCount = 0;
-    f.doc.seledPathList.clear();
-    f.selectedPolyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
-    f.doc.CreateRegion();
-    f.doc.ClearSeled();
-    return f.doc.regionCount - 1;
+    return rectRegion(f.doc, x, y, w, h);
 }
 
 QPainterPath box(float x, float y, float w, float h)

@@ -228,18 +228,22 @@ TEST(Zoom, ResizingKeepsTheScaleAndRecentres)
     const int r = square(f, 110, 110, 40, kRed);
     f.doc.pressPoint = PointF(200, 150);
     f.doc.ZoomIn();
-    const QRectF page = pageOf(f.doc);
-    const QRectF item = f.doc.regions[size_t(r)].outline.boundingRect();
+    const auto expectRect = [](const QRectF& got, QRectF want) {
+        EXPECT_NEAR(got.left(), want.left(), 1e-3);
+        EXPECT_NEAR(got.top(), want.top(), 1e-3);
+        EXPECT_NEAR(got.width(), want.width(), 1e-3);
+        EXPECT_NEAR(got.height(), want.height(), 1e-3);
+    };
+    // One level in, the 200 x 100 page measures 399.0525 x 199.5262 and the
+    // 40-px square 79.8105 across, 19.95 px right of and below the page corner.
+    expectRect(pageOf(f.doc), {0.4738, 50.2369, 399.0525, 199.5262});
+    expectRect(f.doc.regions[size_t(r)].outline.boundingRect(), {20.4264, 70.1895, 79.8105, 79.8105});
     resizeWindow(f.doc, QSize(700, 500));
 
-    const QRectF now = pageOf(f.doc);
-    EXPECT_NEAR(now.width(), page.width(), 1e-3);
-    EXPECT_NEAR(now.height(), page.height(), 1e-3);
-    EXPECT_NEAR(now.left(), std::trunc(std::rint(700 - page.width()) / 2), 1e-3);
-    EXPECT_NEAR(now.top(), std::trunc(std::rint(500 - page.height()) / 2), 1e-3);
-    const QRectF moved = f.doc.regions[size_t(r)].outline.boundingRect();
-    EXPECT_NEAR(moved.width(), item.width(), 1e-3);
-    EXPECT_NEAR(moved.left() - item.left(), now.left() - page.left(), 1e-3);
+    // The same sizes, the page centred in 700 x 500 at whole pixels and the
+    // square moved with it.
+    expectRect(pageOf(f.doc), {150, 150, 399.0525, 199.5262});
+    expectRect(f.doc.regions[size_t(r)].outline.boundingRect(), {169.9526, 169.9526, 79.8105, 79.8105});
     EXPECT_EQ(f.doc.zoomLevel, 1);
     EXPECT_EQ(f.doc.zoomText(), "200%");
 }

@@ -1,6 +1,7 @@
 #include "DocFileSupport.h"
 
 #include "files/DocumentRecords.h"
+#include "support/SquareRegion.h"
 #include "tools/ClsText.h"
 #include "tools/ClsTrans.h"
 
@@ -13,17 +14,6 @@
 namespace docfile_test {
 
 namespace {
-
-int square(DocFixture& f, float x, float y)
-{
-    f.doc.seledPathCount = 0;
-    f.selectedPolyline({{x, y}, {x + 20, y}, {x + 20, y + 20}, {x, y + 20}, {x, y}});
-    f.doc.CreateRegion();
-    f.doc.seledPathCount = 0;
-    for (int i = f.doc.pathCount - 4; i < f.doc.pathCount; ++i)
-        f.doc.paths[size_t(i)].selected = false;
-    return f.doc.regionCount - 1;
-}
 
 ClonePtr<ClsText> text(const QString& s, qint32 align)
 {
@@ -115,8 +105,8 @@ void fillEveryKind(DocFixture& f)
     b.hidden = b.locked = true;
     f.doc.store().setLayerSet({a, b}, 1);
 
-    const int first = square(f, 10, 10);
-    const int second = square(f, 40, 10);
+    const int first = squareRegion(f.doc, 10, 10, 20);
+    const int second = squareRegion(f.doc, 40, 10, 20);
     RegionRecord& r = f.doc.regions[size_t(first)];
     r.fillColor = 0xFF3366CCu;
     r.locked = true;

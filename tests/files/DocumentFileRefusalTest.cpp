@@ -22,6 +22,40 @@ using namespace docfile_test;
 
 namespace {
 
+// What a refused load must leave as it was: the items and the layer set.
+struct DocState {
+    qint32 paths, regions;
+    std::vector<std::pair<QString, qint32>> layers;
+    bool operator==(const DocState&) const = default;
+};
+
+DocState stateOf(frmDocument& doc)
+{
+    DocState s{doc.pathCount, doc.regionCount, {}};
+    for (const LayerRecord& l : doc.store().layerSet())
+        s.layers.emplace_back(l.name, l.layerId);
+    return s;
+}
+
+// Every index a loaded document holds names something it holds: edges name
+// segments and group members name regions. (Items on a layer id the file's
+// list does not hold are allowed.)
+::testing::AssertionResult consistent(const frmDocument& doc)
+{
+    for (qint32 i = 0; i < doc.regionCount; ++i) {
+        const RegionRecord& r = doc.regions[size_t(i)];
+        if (r.edgeCount > qint32(r.edges.size()) || r.groupCount > qint32(r.groupMembers.size()))
+            return ::testing::AssertionFailure() << "region " << i << " counts beyond its lists";
+        for (qint32 k = 0; k < r.edgeCount; ++k)
+            if (r.edges[size_t(k)] < 0 || r.edges[size_t(k)] >= doc.pathCount)
+                return ::testing::AssertionFailure() << "region " << i << " names no segment";
+        for (qint32 k = 0; k < r.groupCount; ++k)
+            if (r.groupMembers[size_t(k)] < 0 || r.groupMembers[size_t(k)] >= doc.regionCount)
+                return ::testing::AssertionFailure() << "region " << i << " groups no region";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A document with one segment and one region on it, already loaded, so
 // that a refused file can be seen to change nothing.
 struct LoadedDoc {
@@ -40,20 +74,23 @@ struct LoadedDoc {
         l.layerId = 4;
         f.doc.store().setLayerSet({l}, 0);
     }
-    // Loads the bytes; true when loaded, false when refused as it must be.
+    // Loads the bytes; true when loaded, false when refused as it must be:
+    // "Invalid File" shown and the document as it was before. A document
+    // that loads is consistent and is drawn (at every zoom the file asks for).
     bool load(const QByteArray& bytes)
     {
         writeAll(path, bytes);
         const size_t shown = f.env.dialogs().messages().size();
+        const DocState before = stateOf(f.doc);
         if (f.doc.LoadFiles(path, true)) {
             EXPECT_EQ(f.env.dialogs().messages().size(), shown);
+            EXPECT_TRUE(consistent(f.doc));
+            f.doc.RefreshAndDraw(true);
             return true;
         }
         EXPECT_EQ(f.env.dialogs().messages().size(), shown + 1);
         EXPECT_EQ(f.env.dialogs().messageTexts().back(), QStringLiteral("Invalid File"));
-        EXPECT_EQ(f.doc.pathCount, 3);
-        EXPECT_EQ(f.doc.regionCount, 1);
-        EXPECT_EQ(f.doc.store().layerSet().size(), 1u);
+        EXPECT_TRUE(stateOf(f.doc) == before);
         return false;
     }
 };
@@ -113,6 +150,26 @@ const RefusalCase kRefusals[] = {
      [] { DocumentFile d = squareDoc(); d.regions[0].kind = 11; return encodeDocument(d); }},
     {"segment point not a number",
      [] { DocumentFile d = squareDoc(); d.paths[0].points[1].X = NAN; return encodeDocument(d); }},
+    {"region layer id beyond 16 bits",
+     [] { DocumentFile d = squareDoc(); d.regions[0].layerId = 40000; return encodeDocument(d); }},
+    {"image bounds not a number",
+     [] { DocumentFile d = squareDoc(); d.regions[0].kind = kImageRegion; d.regions[0].imageBounds.Width = NAN; return encodeDocument(d); }},
+    {"text transform step not a number",
+     [] {
+         DocumentFile d = squareDoc();
+         d.regions[0].kind = kTextRegion;
+         d.regions[0].textTransforms.resize(1);
+         d.regions[0].textTransforms[0].angle = NAN;
+         d.regions[0].textTransformCount = 1;
+         return encodeDocument(d);
+     }},
+    {"text placement not a number",
+     [] {
+         DocumentFile d = squareDoc();
+         d.regions[0].kind = kTextRegion;
+         qToLittleEndian<float>(INFINITY, d.regions[0].textBlock.data() + 20);
+         return encodeDocument(d);
+     }},
     {"cut inside the guides",
      [] { DocumentFile d; d.alignLines.emplace_back(); return encodeDocument(d).chopped(1); }},
 };
@@ -140,32 +197,37 @@ TEST(DocumentFileRefusal, EveryTruncatedPrefixIsRefused)
 }
 
 // Single-byte corruptions anywhere: each file is loaded or refused, never
-// more. (A crash or a hang fails the whole program; the fuzzer goes further.)
+// more; what loads is consistent and can be drawn. (A crash or a hang fails
+// the whole program; the fuzzer goes further.) One document takes every
+// load: a refusal is checked against whatever it held before.
 TEST(DocumentFileRefusal, SeededByteCorruptionsLoadOrAreRefused)
 {
     const QByteArray whole = readAll(QStringLiteral(QC_FIXTURES "/docfile/mixed.qcd"));
     std::mt19937 random(20240613);
+    LoadedDoc d;
     int loaded = 0;
     for (int i = 0; i < 400; ++i) {
         QByteArray b = whole;
         const qsizetype at = qsizetype(random() % quint32(b.size()));
         b[at] = char(random() % 256);
-        LoadedDoc d;   // a refusal is checked against the untouched document
         loaded += d.load(b) ? 1 : 0;
     }
     EXPECT_GT(loaded, 0);   // bytes inside colours and names change nothing that matters
 }
 
-// Inputs that once broke the reader load or are refused like any other.
-TEST(DocumentFileRefusal, FormerFuzzerFindingsAreHandled)
+// Inputs that once broke the reader: both load (their numbers are in range
+// for the file, only too large to draw naively), stay consistent and are
+// drawn, which is where they failed (a float converted to an integer out of
+// range, caught by the sanitizer build).
+TEST(DocumentFileRefusal, FormerFuzzerFindingsLoadAndDraw)
 {
     const QDir dir(QStringLiteral(QC_FIXTURES "/docfile/crashes"));
     const QStringList files = dir.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    ASSERT_EQ(files, (QStringList{QStringLiteral("far-gradient-centre.qcd"), QStringLiteral("huge-radial-text.qcd")}));
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         LoadedDoc d;
-        d.load(readAll(dir.filePath(name)));
+        EXPECT_TRUE(d.load(readAll(dir.filePath(name))));
     }
 }
 

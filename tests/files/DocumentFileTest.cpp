@@ -2,12 +2,20 @@
 #include "DocFileSupport.h"
 
 #include "files/DocumentFileFormat.h"
+#include "support/SquareRegion.h"
 #include "tools/ClsText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +336,91 @@ TEST(DocumentFile, ReadPageSizeReadsTheHeadOnly)
 }
 
 // A save that cannot be completed tells the user why and keeps the old file.
+// Loading for display rebuilds the snap points from the loaded segments:
+// those of what the document held before are gone.
+TEST(DocumentFile, LoadingRebuildsTheSnapPoints)
+{
+    DocFixture a;
+    fillEveryKind(a);
+    Saved s;
+    ASSERT_TRUE(a.doc.StoreFile(s.path()));
+
+    DocFixture b;
+    b.doc.SettingPlane(64, 48);
+    b.line({390, 290}, {391, 291});
+    b.doc.RebuildSnapPoints();
+    ASSERT_TRUE(b.doc.LoadFiles(s.path(), false));
+    auto points = [&b] {
+        std::vector<std::tuple<float, float, qint32>> out;
+        for (qint32 i = 0; i < b.doc.snapCount; ++i)
+            out.emplace_back(b.doc.snapPoints[size_t(i)].X, b.doc.snapPoints[size_t(i)].Y,
+                             b.doc.snapPoints[size_t(i)].layerId);
+        return out;
+    };
+    const auto loaded = points();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(), [](const auto& p) { return std::get<0>(p) >= 390; }), 0);
+    b.doc.RebuildSnapPoints();
+    EXPECT_EQ(loaded, points());
+}
+
+// A save forces the new file to disk before it takes the target's name, and
+// the folder, which holds the name, after: watched with strace on this very
+// test run again as a child that only saves.
+TEST(DocumentFile, SaveSyncsTheFileThenRenamesThenSyncsTheFolder)
+{
+    const QString childTarget = qEnvironmentVariable("QC_TRACED_SAVE");
+    if (!childTarget.isEmpty()) {
+        DocFixture f;
+        squareRegion(f.doc, 10, 10, 20);
+        EXPECT_TRUE(f.doc.StoreFile(childTarget));
+        return;
+    }
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    Saved s;
+    writeAll(s.path(), "the old file");
+    const QString log = s.dir.filePath(QStringLiteral("trace.log"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QC_TRACED_SAVE"), s.path());
+    // The sanitizer build's leak check cannot run under a tracer; the child
+    // only saves; every other test has its leaks checked.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
+                                                  + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"),
+                         QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"), QStringLiteral("-e"),
+                         QStringLiteral("signal=none"), QStringLiteral("-o"), log,
+                         QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=DocumentFile.SaveSyncsTheFileThenRenamesThenSyncsTheFolder")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    if (child.exitCode() != 0 && readAll(log).isEmpty())
+        GTEST_SKIP() << "strace cannot trace here: " << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    // The calls on the target's folder, in order, repeats taken as one:
+    // "file" (a file in it is synced), "rename" (something becomes the
+    // target), "folder" (the folder is synced).
+    const QByteArray folder = QFile::encodeName(s.dir.path());
+    std::vector<std::string> steps;
+    auto step = [&steps](const char* name) {
+        if (steps.empty() || steps.back() != name)
+            steps.emplace_back(name);
+    };
+    for (const QByteArray& line : readAll(log).split('\n')) {
+        if (line.contains("sync(") && line.contains("<" + folder + "/"))
+            step("file");
+        else if (line.contains("rename") && line.contains("\"" + QFile::encodeName(s.path()) + "\""))
+            step("rename");
+        else if (line.contains("sync(") && line.contains("<" + folder + ">"))
+            step("folder");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"file", "rename", "folder"}));
+    EXPECT_NE(readAll(s.path()), QByteArray("the old file"));
+}
+
 TEST(DocumentFile, FailedSaveKeepsTheOldFileAndSaysWhy)
 {
     DocFixture f;

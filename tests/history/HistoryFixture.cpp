@@ -1,5 +1,7 @@
 #include "history/HistoryFixture.h"
 
+#include "support/SquareRegion.h"
+
 #include <sstream>
 
 namespace history_test {
@@ -130,13 +132,10 @@ void HistoryFixture::SetUp()
 
 int HistoryFixture::rect(float x, float y, float w, float h, Argb fill)
 {
-    f.selectedPolyline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
-    doc.CreateRegion();
-    const int r = doc.regionCount - 1;
+    const int r = rectRegion(doc, x, y, w, h);
     RegionRecord& region = doc.regions[size_t(r)];
     region.fillColor = fill;
     region.dirty = true;   // outline and brush are built by the next redraw
-    doc.ClearSeled();
     return r;
 }
 

@@ -3,6 +3,7 @@
 // document was when it was recorded, field by field.
 #include "history/HistoryFixture.h"
 
+#include <cstdio>
 #include <random>
 
 namespace history_test {
@@ -89,7 +90,12 @@ protected:
 
 TEST_F(RandomEdits, UndoEverythingThenRedoEverything)
 {
-    const unsigned seed = std::random_device{}();
+    // One fixed sequence, so a failure comes back on every run;
+    // $QC_RANDOM_SEED tries another.
+    const unsigned seed = qEnvironmentVariableIsSet("QC_RANDOM_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("QC_RANDOM_SEED"))
+                              : 20261213u;
+    std::printf("random history seed %u\n", seed);
     rng.seed(seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     constexpr int kEdits = 300;

@@ -67,8 +67,11 @@ TEST_F(LayerPanel, ScrollBarAppearsWhenRowsOutgrowTheFrame)
         panel.AddLayer();
     QScrollBar* bar = panel.scrollBar();
     ASSERT_TRUE(bar->isEnabled());
-    const int frame = panel.listFrame()->height();
-    EXPECT_EQ(bar->maximum(), 10 * FrmLayer::kRowHeight - frame + 4);
+    // Ten rows of 20 px and 2 px above and below them, in a frame of 113 px
+    // (the 167-px panel less tabs, button strip and margins).
+    ASSERT_EQ(panel.size(), QSize(231, 167));
+    EXPECT_EQ(panel.listFrame()->height(), 113);
+    EXPECT_EQ(bar->maximum(), 91);
     EXPECT_EQ(list()->y(), 2);
     bar->setValue(30);
     EXPECT_EQ(list()->y(), -28);

@@ -6,6 +6,7 @@
 #include "controls/ToolbarImg.h"
 #include "layers/FrmLayer.h"
 #include "support/DocFixture.h"
+#include "support/SquareRegion.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -90,18 +91,7 @@ protected:
     }
 
     // A closed square region of four straight edges on the layer, 10 px a side.
-    int square(float x, float y, qint32 layerId)
-    {
-        f.selectedPolyline({{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}});
-        f.doc.CreateRegion();
-        f.doc.ClearSeled();
-        const int r = f.doc.regionCount - 1;
-        RegionRecord& region = f.doc.regions[size_t(r)];
-        region.layerId = layerId;
-        for (int e = 0; e < region.edgeCount; ++e)
-            f.doc.paths[size_t(region.edges[size_t(e)])].layerId = layerId;
-        return r;
-    }
+    int square(float x, float y, qint32 layerId) { return squareRegion(f.doc, x, y, 10, layerId); }
 };
 
 } // namespace layers_test
