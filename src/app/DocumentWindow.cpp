@@ -46,7 +46,7 @@ bool DocumentWindow::askToSave()
 {
     if (m_discarding || !m_doc->windowTitle().endsWith(QLatin1Char('*')))
         return true;
-    const MsgAnswer answer = m_doc->workspace().dialogs().say(
+    const MsgAnswer answer = m_doc->host().dialogs().say(
         QStringLiteral("Current image has been changed.\n\nSave changes before continuing ?"),
         MsgIcon::Warning, MsgButtons::YesNo, &m_main);
     if (answer != MsgAnswer::Yes)
@@ -78,6 +78,6 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     m_closed = true;
-    deleteTempFiles(m_doc->workspace().folders().temps(), m_doc->DocID());
+    deleteTempFiles(m_doc->host().folders().temps(), m_doc->DocID());
     m_main.UnloadDocument(caption);
 }

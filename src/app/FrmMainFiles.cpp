@@ -10,7 +10,7 @@
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
-#include "files/FrmPage.h"
+#include "app/FrmPage.h"
 #include "layers/FrmLayer.h"
 
 #include <QAction>

@@ -2,11 +2,15 @@
 // The one object that owns the program's shared pieces and hands out
 // references to them: the settings store, the program folders, the dialogs,
 // and the main window with its panels as they are created. There are no other
-// globals: a window that needs another asks the workspace.
+// globals: a window that needs another asks the workspace. It is the host of
+// every document window and of the layers panel: what they ask of the
+// program, it answers from the panels and the main window.
 
 #include "app/FrmTool.h"
 #include "app/StandIns.h"
+#include "document/DocumentHost.h"
 #include "layers/FrmLayer.h"
+#include "layers/LayersHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Settings.h"
@@ -25,16 +29,16 @@ struct WorkspaceOptions {
     std::unique_ptr<Dialogs> dialogs;   // null: the real Qt dialogs
 };
 
-class Workspace {
+class Workspace : public DocumentHost, public LayersHost {
 public:
     explicit Workspace(WorkspaceOptions options = {});
-    ~Workspace();
+    ~Workspace() override;
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    Settings& settings() { return *m_settings; }
-    Folders& folders() { return m_folders; }
-    Dialogs& dialogs() { return *m_dialogs; }
+    Settings& settings() override { return *m_settings; }
+    Folders& folders() override { return m_folders; }
+    Dialogs& dialogs() override { return *m_dialogs; }
 
     // The panels the documents read: the layers panel, the tool palette and
     // the tool-options bar (a stand-in until it is built). The layers panel
@@ -53,7 +57,7 @@ public:
 
     // The document every command and panel acts on; null when none is
     // open. A document that is destroyed stops being active by itself.
-    frmDocument* activeDocument() const;
+    frmDocument* activeDocument() const override;
     void setActiveDocument(frmDocument* doc);
 
     // The single-instance channel of this program folder.
@@ -63,7 +67,33 @@ public:
     qint32 firstRun() const { return m_firstRun; }
     void setFirstRun(qint32 v) { m_firstRun = v; }
 
+    // ---- the documents' host                      (app/WorkspaceHost.cpp)
+    LayerTable& layerList() override;
+    void prepareRightMenu(const frmDocument& doc, QPointF point) override;
+    void popUpRightMenu(QPoint globalPos) override;
+    Argb ColorFront() const override;
+    Argb ColorBack() const override;
+    Argb ColorBorder() const override;
+    int activeColorSlot() const override;
+    void pickColors(Argb front, Argb back, Argb border) override;
+    void HotKey(int toolCode) override;
+    void ToolForKey(int key) override;
+    ToolOptions toolOptions() const override;
+    void setLineWidthValue(float width) override;
+    void showPosition(const frmDocument& doc, const QString& text) override;
+    void setHideBorderTick(const frmDocument& doc, bool hidden) override;
+    bool isActiveDocument(const frmDocument& doc) const override;
+
+    // ---- the layers panel's host                 (app/WorkspaceHost.cpp)
+    void activateMainWindow() override;
+
 private:
+    // The main window `doc` sits in; the workspace's own when it is not
+    // (yet) inside one.
+    FrmMain* mainWindowOf(const frmDocument& doc) const;
+    // The palette as it is, or made on first use.
+    FrmTool& palette() const;
+
     std::unique_ptr<Settings> m_settings;
     Folders m_folders;
     std::unique_ptr<Dialogs> m_dialogs;

@@ -4,7 +4,7 @@
 // only once it knows the whole operation fits, so a refused operation leaves
 // the document exactly as it was.
 
-#include "document/records.h"
+#include "model/records.h"
 
 #include <vector>
 

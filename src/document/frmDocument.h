@@ -1,15 +1,19 @@
 #pragma once
 // One open document: the window that owns a drawing. The window object is
-// also the document: it owns every item, the selection, the view state and
-// the per-document settings, and offers the operations the tools and
-// commands call. Its member functions are defined in the folders of the
-// subsystems they belong to; the sections below follow those files.
+// also the document: it is built on the document's model (the items, the
+// selection, the page and the view: DocumentModel), keeps the per-document
+// settings, and offers the operations the tools and commands call. It sees
+// the program around it only through its DocumentHost. Its member functions
+// are defined in src/document/, one file per concern; the sections below
+// follow those files.
 //
 // All geometry is in view coordinates: pixels of the drawing surface at the
 // current zoom, before the scroll offset is added.
 
-#include "document/DocRoutines.h"
-#include "document/records.h"
+#include "document/DocumentHost.h"
+#include "model/DocRoutines.h"
+#include "model/DocumentModel.h"
+#include "model/records.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,75 +24,20 @@
 #include <vector>
 
 class Canvas;
-class FrmMain;
 class ClsStore;
 class ClsUnRedo;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
-class Workspace;
 
-// Left, top, right and bottom of a rectangle, as 32-bit floats.
-struct EdgesF {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-};
-
-struct SizeF {
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
-class frmDocument : public QWidget {
+class frmDocument : public QWidget, public DocumentModel {
     Q_OBJECT
 public:
-    // Slots 0..10000 of every item array and selection list.
-    static constexpr int kSlotCapacity = 10001;
-    // Two snap points per path slot.
-    static constexpr int kSnapCapacity = 2 * kSlotCapacity;
-
-    explicit frmDocument(Workspace& ws, QWidget* parent = nullptr);
+    explicit frmDocument(DocumentHost& host, QWidget* parent = nullptr);
     ~frmDocument() override;
 
-    Workspace& workspace() const { return m_ws; }
-
-    // ---- document state
-    // Item arrays keep their indexes for good: a deleted item stays in its
-    // slot as a tombstone, so indexes held in edges, groups and selections
-    // stay valid. Slots 0..count-1 are in use; the vectors may hold stale
-    // records above the count (after undo has set it back), which new items
-    // overwrite. No count ever exceeds kSlotCapacity.
-    std::vector<RegionRecord> regions;
-    qint32 regionCount = 0;
-    std::vector<PathRecord> paths;
-    qint32 pathCount = 0;
-    std::vector<qint32> seledRegionList;        // selection order
-    qint32 seledRegionCount = 0;                // read as SeledRegions()
-    std::vector<SeledPathEntry> seledPathList;
-    qint32 seledPathCount = 0;                  // read as SeledPaths()
-    std::vector<SnapPoint> snapPoints;
-    qint32 snapCount = 0;
-    std::vector<AlignLine> alignLines;
-    qint16 alignLineCount = 0;
-
-    qint32 pageWidth = 0;                       // pixels at zoom level 0
-    qint32 pageHeight = 0;
-    EdgesF pageRect;                            // view coordinates
-    PointF viewOffset;                          // added to view coordinates on the surface
-    SizeF viewSize;                             // the surface when the page was set
-    qint16 zoomLevel = 0;                       // -4..6; 0 is 100 %
-    float zoomFactor = 1.0f;                    // 1 at level 0, doubled per level in
-    float zoomStep = 0.0f;                      // logarithmic percent: +30 per level in
-    float penExtra = 0.0f;                      // added to every pen on screen
-    bool screenSmooth = true;
-    bool screenProfile = false;                 // outline view
-    bool dispNode = false;                      // draw edge end points
-    bool alignVisible = false;
-    qint32 roundSize = 0;                       // corner size of new rectangles
-    qint32 imageCounter = 0;                    // names the picture files of image regions
-    qint32 toolCode = 0;
+    // The program around this document.
+    DocumentHost& host() const { return m_host; }
 
     // ---- model and shared routines                  (document/model.cpp)
     // Puts a record into the next free slot; nothing when the array is full.
@@ -122,8 +71,8 @@ public:
     void BuildSegmentPen(PathRecord& path, float extraWidth) const;
 
     // ---- properties and page set-up                 (document/properties.cpp)
-    qint16 DocID() const { return m_docId; }
-    void setDocID(qint16 id) { m_docId = id; }
+    qint16 DocID() const { return docId; }
+    void setDocID(qint16 id) { docId = id; }
     QString Tag() const { return m_tag; }       // file the document came from
     void setTag(const QString& path) { m_tag = path; }
     void setMeWidth(qint32 pixels);
@@ -161,32 +110,12 @@ public:
     // the surface; the view state is left as it is.
     void SetFitTrans(QTransform& matrix) const;
 
-    // ---- rendering                                  (document/render.cpp)
+    // ---- rendering                                  (document/render.cpp, renderItems.cpp)
     void RefreshAndDraw(bool newBuffer = false, bool noScreenUpdate = false,
                         bool noHistory = false, bool transformFlag = false);
     // The drawing surface's size in pixels.
     QSize surfaceSize() const;
 
-    // ---- layers                                     (layers/DocumentLayers.cpp)
-    // The document's file and layer-set object, made on first use.
-    ClsStore& store();
-    // Unmarks every selected item and empties both selection lists; nothing
-    // when nothing is selected. With `redraw` the document is redrawn.
-    void ClearSeled(bool redraw = false);
-    // Copies the layers panel's list into this document's layer set.
-    void InitionalLayerSet();
-    // Empties the selection and gives every live item of the layer the
-    // layer's hidden and locked states; with `select`, then selects the
-    // layer's items that are neither (paths of alpha 1 never). Redraws.
-    void SeledLayer(qint32 layerId, bool hidden, bool locked, bool select = false);
-    // Selects every live, visible, unlocked item whose layer is one of the
-    // first `count` ids (paths of alpha 1 never). Redraws.
-    void LinkLayers(const std::vector<qint16>& ids, int count);
-    // Deletes the items of a layer the panel has removed: its regions with
-    // all their edges, and its other paths. Redraws.
-    void DeleteLayer(qint32 layerId);
-
-    // ---- canvas view and rendering                  (document/render.cpp, renderItems.cpp)
     // The drawing surface: a child widget filling the window. Its picture is
     // what the window shows; feedback is drawn into it over a copy of the
     // back buffer.
@@ -249,24 +178,66 @@ public:
     // feedback frame's painter (view coordinates).
     void DrawRubberBand(QPainter& surface) const;
 
-    // ---- history hooks                              (history/DocumentHistory.cpp)
+    // ---- layers                                     (document/layers.cpp)
+    // The document's file and layer-set object, made on first use.
+    ClsStore& store();
+    // Unmarks every selected item and empties both selection lists; nothing
+    // when nothing is selected. With `redraw` the document is redrawn.
+    void ClearSeled(bool redraw = false);
+    // Copies the host's layer list into this document's layer set.
+    void InitionalLayerSet();
+    // Empties the selection and gives every live item of the layer the
+    // layer's hidden and locked states; with `select`, then selects the
+    // layer's items that are neither (paths of alpha 1 never). Redraws.
+    void SeledLayer(qint32 layerId, bool hidden, bool locked, bool select = false);
+    // Selects every live, visible, unlocked item whose layer is one of the
+    // first `count` ids (paths of alpha 1 never). Redraws.
+    void LinkLayers(const std::vector<qint16>& ids, int count);
+    // Deletes the items of a layer the panel has removed: its regions with
+    // all their edges, and its other paths. Redraws.
+    void DeleteLayer(qint32 layerId);
+
+    // ---- undo and redo                              (document/history.cpp)
     // Records an undo step; every ordinary redraw after an edit calls it.
     void SaveUndo();
     // Scales the geometry stored in the history as a zoom scaled the document.
     void ScaleUndo(const QTransform& matrix);
 
+    // The document's history, made on first use with depth 10 and the
+    // "Temps" folder for picture versions; SettingPlane sets depth 100.
+    ClsUnRedo& history();
+    // Steps back to, or forward to, the neighbouring recorded state and
+    // rebuilds the document from it. (The Bezier pen's unfinished drawing
+    // takes these first, once the pen exists.)
+    void SetUndo();
+    void setRedo();
+    bool GetUndo() const;
+    bool GetRedo() const;
+    void UndoInx();
+    void RedoInx();
+    // Layers panel, items and selection from history entry Pointer, then
+    // the redraw after undo or redo; the document is marked changed.
+    void RestoreFromHistory();
+    // Marks the document as having unsaved changes: "*" at the end of its
+    // caption, which its document window shows and which Save and closing
+    // ask about. Every recorded history step calls it.
+    void markModified();
+    bool isModified() const;
+    // The working file of an image region's picture (the "Temps" folder,
+    // document number, "_", picture number, ".png"): the file every picture
+    // writer writes, whatever version `imageFile` names. Empty when the
+    // index names no region with a picture name.
+    QString pictureWorkingFile(int regionIndex) const;
+
     // ---- canvas interaction                         (document/interaction.cpp,
     //                                                  interactionSelection.cpp, interactionTools.cpp)
     // The state the pointer and key handlers share. Points are pressPoint and
-    // pointerPoint above; guideDrag is the guide taken at a press.
+    // pointerPoint above; guideDrag is the guide taken at a press; the
+    // picked items, the node hit and the press state are the model's
+    // editing values.
     qint32 previousTool = 0;                    // the code before the last setTool
     bool screenDrag = false;                    // pan mode over the current tool
-    bool pressActive = false;                   // an accepted left press is under way
     qint16 pressShift = 0;                      // Shift held at the last press or move
-    qint32 pickedPath = -1;                     // found by the last hit test
-    qint32 pickedRegion = -1;
-    qint32 pickedEdge = -1;                     // position of pickedPath in its region's edges
-    qint32 nodeHit = 0;                         // 2 start, 3 end point of pickedPath, 0 none
     bool nudging = false;                       // an arrow-key nudge is being handled
     qint32 cloneTarget = -1;                    // region whose edge the clone drag last found
     // Changes the tool: ends pan mode or the tool being left, applies the
@@ -347,50 +318,7 @@ public:
     // pictures made from the drawing (the screen still draws them).
     void SetVisibleRegionBorder(bool hide);
 
-    // ---- document file                              (files/DocumentFile.cpp)
-    // Writes the document to the file (replacing it only once the new file
-    // is complete). On failure tells the user "Cannot save <file>: <reason>"
-    // and returns false; the old file is kept.
-    bool StoreFile(const QString& fileName);
-    // Reads the file into this document (made with the file's page size)
-    // and, unless `NoRefresh`, redraws. A file that is not a valid document
-    // shows "Invalid File", loads nothing and returns false.
-    bool LoadFiles(const QString& fileName, bool NoRefresh = false);
-
-    // ---- undo and redo                              (history/DocumentHistory.cpp)
-    // The document's history, made on first use with depth 10 and the
-    // "Temps" folder for picture versions; SettingPlane sets depth 100.
-    ClsUnRedo& history();
-    // Steps back to, or forward to, the neighbouring recorded state and
-    // rebuilds the document from it. (The Bezier pen's unfinished drawing
-    // takes these first, once the pen exists.)
-    void SetUndo();
-    void setRedo();
-    bool GetUndo() const;
-    bool GetRedo() const;
-    void UndoInx();
-    void RedoInx();
-    // Layers panel, items and selection from history entry Pointer, then
-    // the redraw after undo or redo; the document is marked changed.
-    void RestoreFromHistory();
-    // Marks the document as having unsaved changes: "*" at the end of its
-    // caption, which its document window shows and which Save and closing
-    // ask about. Every recorded history step calls it.
-    void markModified();
-    bool isModified() const;
-    // The working file of an image region's picture (the "Temps" folder,
-    // document number, "_", picture number, ".png"): the file every picture
-    // writer writes, whatever version `imageFile` names. Empty when the
-    // index names no region with a picture name.
-    QString pictureWorkingFile(int regionIndex) const;
-    // The five canvas values an entry carries (picked path, picked region,
-    // node hit, picked edge, press state), read when recording and put back
-    // unchanged when restoring.
-    std::array<qint32, 5> historyEditingValues() const;
-    void setHistoryEditingValues(const std::array<qint32, 5>& values);
-
-
-    // ---- region combination                         (geometry/CombinRegion.cpp)
+    // ---- region combination                         (document/combine.cpp)
     // Replaces the selected regions by their union (0), intersection (1) or
     // exclusion (2), combined in selection order: the first minus all the
     // others for exclusion. The result takes the last selected region's place
@@ -402,27 +330,36 @@ public:
     // be combined).
     bool IncludeImageOrText() const;
 
+    // ---- document file                              (document/file.cpp)
+    // Writes the document to the file (replacing it only once the new file
+    // is complete). On failure tells the user "Cannot save <file>: <reason>"
+    // and returns false; the old file is kept.
+    bool StoreFile(const QString& fileName);
+    // Reads the file into this document (made with the file's page size)
+    // and, unless `NoRefresh`, redraws. A file that is not a valid document
+    // shows "Invalid File", loads nothing and returns false.
+    bool LoadFiles(const QString& fileName, bool NoRefresh = false);
+
 private:
+    // properties and page set-up
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
     bool validPath(int index) const { return index >= 0 && index < pathCount && index < int(paths.size()); }
     const RegionRecord* lastSeledRegion() const;
     void applyRestoredSize();
-
-    Workspace& m_ws;
-    qint16 m_docId = 0;
+    DocumentHost& m_host;
     QString m_tag;
     qint32 m_meWidthTwips = 0;
     qint32 m_meHeightTwips = 0;
     qint16 m_alignLineSelect = -1;
     Argb m_workRegionColor = 0xFFABABABu;       // opaque grey 171
     SysRgb m_backgroundColor = 0;
-    struct StoreDeleter {
-        void operator()(ClsStore* store) const;
-    };
-    std::unique_ptr<ClsStore, StoreDeleter> m_store;
 
+    // zoom matrices
+    // A scale by 10^(percent / 100) followed by the translation that centres
+    // the scaled page in the surface.
+    void centredScaleMatrix(float percent, QTransform& matrix) const;
 
-    // canvas view and rendering
+    // rendering
     // One pass of DrawItems over the regions of a layer; no id: every layer
     // at once (before the layer list is read).
     struct LayerPass {
@@ -433,27 +370,29 @@ private:
     void drawRegion(QPainter& g, RegionRecord& region, QRectF& frames, bool& anyFrame);
     void rebuildOutline(RegionRecord& region);
     void drawNodeMarks(QPainter& g, const RegionRecord& region);
-    void drawGuides(QPainter& g) const;
-    void drawTransformFrame(QPainter& surface, const std::vector<QPainterPath>& outlines,
-                            bool transformFlag);
     void ensureBackBuffer(bool fresh);
-    // A scale by 10^(percent / 100) followed by the translation that centres
-    // the scaled page in the surface.
-    void centredScaleMatrix(float percent, QTransform& matrix) const;
     Canvas* m_canvas = nullptr;
     QImage m_backBuffer;
     bool m_rebuildBrushes = false;              // a zoom happened since the last redraw
     QString m_zoomText = QStringLiteral("100%");
 
-    // shape creation and selection editing
-    void commitShape(const std::vector<BezierPoints>& segments);
-    std::vector<int> seledRegionsInUse() const;
-    bool isVectorRegion(const RegionRecord& region) const;
-    void exchangeRegions(int a, int b);
-    int nextStackSlot(int from, int step) const;
-    void shiftRegion(RegionRecord& region, double dx, double dy);
-    void transformRegion(RegionRecord& region, const QTransform& matrix, int code);
-    void turnPicture(RegionRecord& region, int code);
+    // zoom
+    // The point zooms keep in place: the last press, or the centre of the
+    // view before any press.
+    QPointF zoomAnchor() const;
+
+    // transform frame
+    void drawTransformFrame(QPainter& surface, const std::vector<QPainterPath>& outlines,
+                            bool transformFlag);
+
+    // guide lines
+    void drawGuides(QPainter& g) const;
+
+    // layers
+    struct StoreDeleter {
+        void operator()(ClsStore* store) const;
+    };
+    std::unique_ptr<ClsStore, StoreDeleter> m_store;
 
     // undo and redo
     struct HistoryDeleter {
@@ -463,8 +402,6 @@ private:
 
     // canvas interaction
     bool currentLayerBlocked() const;           // hidden or locked
-    // The main window this document sits in (the workspace's otherwise).
-    FrmMain* mainWindow() const;
     void pressByTool(Qt::KeyboardModifiers mods);
     void dragFrame();
     void dragByTool(QPainter& s);
@@ -487,12 +424,21 @@ private:
     void panFrame();
     // The view moved by the drag of a pan, in whole pixels; a full redraw.
     void endPan();
-    // The point zooms keep in place: the last press, or the centre of the
-    // view before any press.
-    QPointF zoomAnchor() const;
     bool m_guideDragging = false;               // the press took a guide
     bool m_pressedOnce = false;                 // pressPoint holds a press
     bool m_middlePan = false;                   // the middle button drags the view
     bool m_blockedCursor = false;               // "VISIBLE" is showing
     qint32 m_clonePicked = -1;                  // the segment a clone press started on
+
+    // shape creation
+    void commitShape(const std::vector<BezierPoints>& segments);
+
+    // selection editing
+    std::vector<int> seledRegionsInUse() const;
+    bool isVectorRegion(const RegionRecord& region) const;
+    void exchangeRegions(int a, int b);
+    int nextStackSlot(int from, int step) const;
+    void shiftRegion(RegionRecord& region, double dx, double dy);
+    void transformRegion(RegionRecord& region, const QTransform& matrix, int code);
+    void turnPicture(RegionRecord& region, int code);
 };

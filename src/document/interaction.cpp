@@ -7,12 +7,9 @@
 // tool exists its place does nothing, so a press with it changes nothing.
 #include "document/frmDocument.h"
 
-#include "app/FrmMain.h"
-#include "app/FrmTool.h"
-#include "app/Workspace.h"
-#include "controls/UserInfoTool.h"
 #include "document/Canvas.h"
 #include "document/ToolCodes.h"
+#include "model/LayerTable.h"
 #include "platform/Cursors.h"
 
 #include <QKeyEvent>
@@ -79,16 +76,9 @@ void frmDocument::RefreshMouseIcon()
         m_canvas->applyToolCursor(toolCode);
 }
 
-FrmMain* frmDocument::mainWindow() const
-{
-    if (auto* main = qobject_cast<FrmMain*>(window()))
-        return main;
-    return m_ws.main();
-}
-
 bool frmDocument::currentLayerBlocked() const
 {
-    const FrmLayer& panel = m_ws.layers();
+    const LayerTable& panel = m_host.layerList();
     const int index = panel.SelLayerIndex();
     return panel.isHideLayer(index) || panel.isLockLayer(index);
 }
@@ -118,7 +108,7 @@ void frmDocument::surfacePressed(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::RightButton) {
-        m_ws.layers().prepareRightMenu(*this, pressPoint.toQPointF());
+        m_host.prepareRightMenu(*this, pressPoint.toQPointF());
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -162,14 +152,14 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
     case kTransfer:
         // Transform controller: receives the press with the selection's
         // outlines; a press outside its frame (value 16) goes back to the
-        // Selection tool through ws.tool().HotKey(0) and ends the press.
+        // Selection tool through the host's HotKey(0) and ends the press.
         break;
     case kColorPick:
         ColorPick();
         // The pick hands the palette back to the previous tool: this press
         // is over, so its release does not run that tool's action.
         pressActive = false;
-        m_ws.tool().HotKey(previousTool);
+        m_host.HotKey(previousTool);
         break;
     case kRiper:
         HitTest(pressPoint);   // as a pointer move
@@ -200,8 +190,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
 void frmDocument::surfaceMoved(QMouseEvent* event)
 {
     const QPoint surfacePos = event->position().toPoint();
-    if (FrmMain* main = mainWindow())
-        main->InfoTool()->setInfoPostion(positionText(surfacePos));
+    m_host.showPosition(*this, positionText(surfacePos));
     const PointF p = toPointF(event->position());
     pointerPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
     pressShift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
@@ -335,7 +324,7 @@ void frmDocument::surfaceReleased(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::RightButton) {
-        m_ws.layers().rightMenu()->popup(m_canvas->mapToGlobal(event->position().toPoint()));
+        m_host.popUpRightMenu(m_canvas->mapToGlobal(event->position().toPoint()));
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -403,7 +392,7 @@ void frmDocument::keyPressEvent(QKeyEvent* event)
     // The hot keys first: an arrow key makes the Selection tool current, so
     // the nudge below acts with it.
     if (mods == Qt::NoModifier)
-        m_ws.tool().ToolForKey(event->key());
+        m_host.ToolForKey(event->key());
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:

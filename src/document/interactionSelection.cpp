@@ -3,12 +3,10 @@
 // with snapping to the guides.
 #include "document/frmDocument.h"
 
-#include "app/FrmMain.h"
-#include "app/FrmTool.h"
-#include "app/Workspace.h"
 #include "document/Canvas.h"
 #include "document/ToolCodes.h"
 #include "geometry/ModGeometry.h"
+#include "model/LayerTable.h"
 #include "platform/Cursors.h"
 #include "platform/Outline.h"
 
@@ -50,7 +48,7 @@ int frmDocument::HitTest(PointF q)
     pickedRegion = -1;
     pickedEdge = -1;
     nodeHit = 0;
-    const qint32 layer = m_ws.layers().SelLayerID();
+    const qint32 layer = m_host.layerList().SelLayerID();
     const QPointF qp = q.toQPointF();
     const int n = std::min<int>(regionCount, int(regions.size()));
     for (int i = n - 1; i >= 0 && pickedPath < 0 && pickedRegion < 0; --i) {
@@ -139,8 +137,7 @@ void frmDocument::removeSeledWithGroup(int regionIndex)
 // user sees; the panel takes this over and passes them on as a pick does.
 void frmDocument::showSelectionColors(const RegionRecord& r)
 {
-    FrmTool& palette = m_ws.tool();
-    Argb front = palette.ColorFront(), back = palette.ColorBack(), border = palette.ColorBorder();
+    Argb front = m_host.ColorFront(), back = m_host.ColorBack(), border = m_host.ColorBorder();
     if (r.kind == kLinearRegion) {
         front = r.fillColor2;
         back = r.fillColor;
@@ -150,7 +147,7 @@ void frmDocument::showSelectionColors(const RegionRecord& r)
     const int first = r.edgeCount > 0 && !r.edges.empty() ? r.edges[0] : -1;
     if (validPath(first))
         border = paths[size_t(first)].color;
-    palette.GetColor(front, back, border, palette.activeSlot(), true);
+    m_host.pickColors(front, back, border);
 }
 
 void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
@@ -198,7 +195,7 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
         const RegionRecord& r = regions[size_t(pickedRegion)];
         const int first = r.edgeCount > 0 && !r.edges.empty() ? r.edges[0] : -1;
         if (validPath(first))
-            m_ws.toolbar().setLineWidthValue(paths[size_t(first)].width);
+            m_host.setLineWidthValue(paths[size_t(first)].width);
     }
     refreshSelectionEnabling();
 }
@@ -208,8 +205,7 @@ void frmDocument::refreshSelectionEnabling()
     // The line style control of the options bar follows `SeledRegions() > 0`
     // once the bar exists; the commands follow the signal.
     emit commandStateChanged();
-    if (FrmMain* main = mainWindow())
-        main->setHideBorderTick(GetHideBorder());
+    m_host.setHideBorderTick(*this, GetHideBorder());
 }
 
 // ---- drag

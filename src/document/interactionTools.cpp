@@ -1,10 +1,9 @@
 // The small tools the canvas runs itself: colour pick, clone and the pan.
 #include "document/frmDocument.h"
 
-#include "app/FrmTool.h"
-#include "app/Workspace.h"
 #include "document/Canvas.h"
 #include "geometry/ModGeometry.h"
+#include "model/LayerTable.h"
 #include "platform/Outline.h"
 
 #include <QPainter>
@@ -25,7 +24,7 @@ constexpr double kClonePenWidth = 5.0;
 // the panel does not list count as lowest.
 void frmDocument::ColorPick()
 {
-    const FrmLayer& panel = m_ws.layers();
+    const LayerTable& panel = m_host.layerList();
     const QPointF q = pressPoint.toQPointF();
     int best = -1, bestRank = -2;
     const int n = std::min<int>(regionCount, int(regions.size()));
@@ -42,8 +41,7 @@ void frmDocument::ColorPick()
     if (best < 0)
         return;   // nothing under the pointer: no colour changes
 
-    FrmTool& palette = m_ws.tool();
-    Argb front = palette.ColorFront(), back = palette.ColorBack(), border = palette.ColorBorder();
+    Argb front = m_host.ColorFront(), back = m_host.ColorBack(), border = m_host.ColorBorder();
     const RegionRecord& r = regions[size_t(best)];
     if (r.kind == kTextRegion) {
         // Text is painted in fillColor2 (solid) or from fillColor to
@@ -64,11 +62,11 @@ void frmDocument::ColorPick()
         if (!shown.rect().contains(at))
             return;
         const Argb pixel = Argb(shown.pixel(at)) | 0xFF000000u;
-        (palette.activeSlot() == 2 ? border : back) = pixel;
+        (m_host.activeColorSlot() == 2 ? border : back) = pixel;
     }
     // Told as a pick: the palette does not pass the colours on to the
     // selection (dontRefresh).
-    palette.GetColor(front, back, border, palette.activeSlot(), true);
+    m_host.pickColors(front, back, border);
 }
 
 // ---- clone

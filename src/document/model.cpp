@@ -2,8 +2,9 @@
 // points and tombstones.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "document/EdgeChain.h"
+#include "model/LayerTable.h"
+#include "platform/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,25 +142,25 @@ void frmDocument::CreateRegion()
     if (regionCount >= kSlotCapacity || (needsClosing && pathCount >= kSlotCapacity)) {
         // The message opens with the arrays' upper bound, as every report of
         // this operation does.
-        m_ws.dialogs().say(QString::number(kSlotCapacity - 1)
-                               + QStringLiteral(" The document is full: it has no room for another item."),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QString::number(kSlotCapacity - 1)
+                                 + QStringLiteral(" The document is full: it has no room for another item."),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
 
     RegionRecord region;
-    region.layerId = m_ws.layers().SelLayerID();
+    region.layerId = m_host.layerList().SelLayerID();
     applyPlan(*this, plan, region);
 
-    const float width = m_ws.toolbar().LineWidthValue();
+    const float width = m_host.toolOptions().lineWidth;
     if (needsClosing) {
         // Invisible: alpha 1 tells the colour and dash commands to leave it be.
         // The figure's own closing line already draws it, so the outline is
         // not extended.
         PathRecord closing;
         closing.curve = {plan.last, plan.last, plan.first, plan.first};
-        closing.color = (m_ws.tool().ColorFront() & 0x00FFFFFFu) | (Argb(kInvisibleAlpha) << 24);
-        closing.dashStyle = m_ws.toolbar().LineStyle();
+        closing.color = (m_host.ColorFront() & 0x00FFFFFFu) | (Argb(kInvisibleAlpha) << 24);
+        closing.dashStyle = m_host.toolOptions().lineStyle;
         closing.width = width;
         closing.pen = makeSegmentPen(closing.color, closing.width, closing.dashStyle);
         const int slot = *addPath(closing);
@@ -235,8 +236,8 @@ int frmDocument::PathWithinRegion(int pathIndex, int regionIndex) const
 
 void frmDocument::BuildSegmentPen(PathRecord& path, float extraWidth) const
 {
-    path.color = m_ws.tool().ColorBorder();
-    path.dashStyle = m_ws.toolbar().LineStyle();
-    path.width = m_ws.toolbar().LineWidthValue();
+    path.color = m_host.ColorBorder();
+    path.dashStyle = m_host.toolOptions().lineStyle;
+    path.width = m_host.toolOptions().lineWidth;
     path.pen = makeSegmentPen(path.color, path.width + extraWidth, path.dashStyle);
 }

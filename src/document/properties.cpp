@@ -1,9 +1,10 @@
 // The document's properties, its set-up and its page.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "document/Canvas.h"
 #include "history/ClsUnRedo.h"
+#include "platform/Folders.h"
+#include "platform/Settings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,9 +14,10 @@ namespace {
 constexpr SysRgb kWhitePage = 0x00FFFFFFu;
 }
 
-frmDocument::frmDocument(Workspace& ws, QWidget* parent)
-    : QWidget(parent), m_ws(ws)
+frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host)
 {
+    tempsFolder = host.folders().temps();
     m_canvas = new Canvas(*this);
     // Pointer and keys drive the interaction (document/interaction.cpp);
     // a click gives the surface the focus, and keys it leaves reach us.
@@ -26,7 +28,7 @@ frmDocument::frmDocument(Workspace& ws, QWidget* parent)
     // The page colour the last session ended with; a new settings file has
     // none, and a page then is white (a stored 0 is a chosen black).
     const QString pageColour = QStringLiteral("BackgroundColor");
-    const Settings& s = ws.settings();
+    const Settings& s = host.settings();
     setBackgroundColor(s.hasLong(pageColour) ? SysRgb(quint32(s.readLong(pageColour)) & 0x00FFFFFFu)
                                              : kWhitePage);
 }

@@ -3,8 +3,7 @@
 // controller works on.
 #include "document/frmDocument.h"
 #include "files/ClsStore.h"
-#include "layers/FrmLayer.h"
-#include "app/Workspace.h"
+#include "model/LayerTable.h"
 
 #include <QPainter>
 
@@ -39,14 +38,14 @@ bool hasLinearGradient(const RegionRecord& r)
 std::vector<frmDocument::LayerPass> frmDocument::drawLayerOrder() const
 {
     std::vector<LayerPass> order;
-    if (m_ws.activeDocument() != this && m_store && m_store->layerSetCount() > 0) {
+    if (!m_host.isActiveDocument(*this) && m_store && m_store->layerSetCount() > 0) {
         const std::vector<LayerRecord>& own = m_store->layerSet();
         const int count = std::min<int>(m_store->layerSetCount(), int(own.size()));
         for (int i = 0; i < count; ++i)
             order.push_back(LayerPass{own[size_t(i)].layerId, false});
         return order;
     }
-    const FrmLayer& panel = m_ws.layers();
+    const LayerTable& panel = m_host.layerList();
     const int count = panel.LayerCount();
     if (count <= 0)
         return {LayerPass{std::nullopt, false}};

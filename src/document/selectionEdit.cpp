@@ -2,9 +2,9 @@
 // grouping and the stacking order.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "geometry/ModGeometry.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
+#include "platform/Dialogs.h"
 #include "platform/Outline.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ bool frmDocument::isVectorRegion(const RegionRecord& r) const
 void frmDocument::SeledRectPath()
 {
     const QRectF band = QRectF(pressPoint.toQPointF(), pointerPoint.toQPointF()).normalized();
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     for (int i = 0; validRegion(i); ++i) {
         const RegionRecord& r = regions[size_t(i)];
         if (r.layerId != layerId || r.selected || r.deleted || r.hidden || r.locked)
@@ -135,7 +135,7 @@ void frmDocument::UnionRegions(bool group)
 // that layer. Regions of other layers and tombstones are passed over.
 int frmDocument::nextStackSlot(int from, int step) const
 {
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     for (int j = from + step; validRegion(j); j += step) {
         const RegionRecord& r = regions[size_t(j)];
         if (!r.deleted && !r.selected && r.layerId == layerId)
@@ -177,7 +177,7 @@ void frmDocument::SetPostion(int code)
         return;
     const int n = std::min<int>(seledRegionCount, int(seledRegionList.size()));
     SortLongs(std::span<qint32>(seledRegionList.data(), seledRegionList.size()), n);
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     std::vector<int> moving;
     for (int index : seledRegionsInUse())
         if (regions[size_t(index)].layerId == layerId)
@@ -206,9 +206,9 @@ void frmDocument::SetPostion(int code)
             }
         }
     } catch (const std::exception& e) {
-        m_ws.dialogs().say(QStringLiteral("The stacking order could not be changed: ")
-                               + QString::fromLocal8Bit(e.what()),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QStringLiteral("The stacking order could not be changed: ")
+                                 + QString::fromLocal8Bit(e.what()),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
     }
     if (changed)   // what was exchanged before a failure is shown too
         RefreshAndDraw();

@@ -2,9 +2,9 @@
 // surface and the commit that turns it into paths and a region.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "document/shapesGeometry.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
+#include "platform/Dialogs.h"
 
 #include <QPainter>
 
@@ -62,10 +62,8 @@ void frmDocument::shapeTrackRelease(bool shift)
 // next slots and, chained, one region. The shape is made whole or not at all.
 void frmDocument::commitShape(const std::vector<BezierPoints>& segments)
 {
-    auto& palette = m_ws.tool();
-    if (alphaOf(palette.ColorBorder()) == 0)   // an invisible border could never be picked
-        palette.GetColor(palette.ColorFront(), palette.ColorBack(), palette.ColorBorder() | 0xFF000000u,
-                         palette.activeSlot(), true);
+    if (alphaOf(m_host.ColorBorder()) == 0)   // an invisible border could never be picked
+        m_host.pickColors(m_host.ColorFront(), m_host.ColorBack(), m_host.ColorBorder() | 0xFF000000u);
 
     std::vector<BezierPoints> kept;
     for (const BezierPoints& s : segments)
@@ -77,16 +75,16 @@ void frmDocument::commitShape(const std::vector<BezierPoints>& segments)
     }
     if (regionCount >= kSlotCapacity || pathCount + int(kept.size()) > kSlotCapacity) {
         drawFeedbackFrame(nullptr);
-        m_ws.dialogs().say(QString::number(kSlotCapacity - 1)
-                               + QStringLiteral(" The document is full: it has no room for another item."),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QString::number(kSlotCapacity - 1)
+                                 + QStringLiteral(" The document is full: it has no room for another item."),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
 
     // Segments still selected from an earlier node edit would be chained
     // into the new region; the shape's region is made of its own segments.
     ClearSeled(false);
-    const qint32 layerId = m_ws.layers().SelLayerID();
+    const qint32 layerId = m_host.layerList().SelLayerID();
     const int firstSlot = pathCount;
     for (const BezierPoints& s : kept) {
         PathRecord p;

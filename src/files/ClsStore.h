@@ -1,42 +1,46 @@
 #pragma once
 // A document's file and layer-set object: it reads and writes the ".qcd"
 // document file, and keeps the document's own copy of its layer list (the
-// layer set) that refills the layers panel when the document is activated.
+// layer set) that refills the layer list when the document is activated.
 // It holds no open file between calls.
 
-#include "document/records.h"
 #include "files/DocumentFileFormat.h"
+#include "model/DocumentModel.h"
+#include "model/records.h"
 
 #include <QString>
+#include <QTransform>
 #include <vector>
 
-class FrmLayer;
-class frmDocument;
+class LayerTable;
 
 class ClsStore {
 public:
     // ---- layer set                                   (files/ClsStoreLayers.cpp)
-    // Copies the panel's list into the layer set.
-    void SaveLayerSet(const FrmLayer& panel);
-    // Refills the panel from the layer set.
-    void LoadLayerSet(FrmLayer& panel) const;
+    // Copies the layer list into the layer set.
+    void SaveLayerSet(const LayerTable& panel);
+    // Refills the layer list from the layer set.
+    void LoadLayerSet(LayerTable& panel) const;
 
     qint32 layerSetCount() const { return m_layerCount; }
     qint32 layerSetIndex() const { return m_layerIndex; }
     const std::vector<LayerRecord>& layerSet() const { return m_layers; }
 
     // ---- document file             (files/ClsStoreWrite.cpp, files/ClsStoreRead.cpp)
-    // Writes the document, at zoom level 0 whatever its zoom, with the layer
-    // set as its layer list. The file is replaced only once the new one is
+    // Writes the document, at zoom level 0 whatever its zoom (`toLevel0`
+    // takes a zoomed document's geometry there), with the layer set as its
+    // layer list. The file is replaced only once the new one is
     // complete and on disk; false, with the old file untouched and `error`
     // set to the cause, when it could not be written.
-    bool WriteDocument(const frmDocument& doc, const QString& fileName, QString* error = nullptr) const;
+    bool WriteDocument(const DocumentModel& doc, const QTransform& toLevel0, const QString& fileName,
+                       QString* error = nullptr) const;
     // Reads the file into the document: items, view, page, guides, pictures
-    // of image regions (written again under the document's DocID), the layer
+    // of image regions (written again as working files of the document's
+    // docId in its tempsFolder), the layer
     // set (current index 0) and imageCounter. A file that is not a complete,
     // consistent document is refused: false, the document and the layer set
     // exactly as they were, `why` set to a short reason.
-    bool ReadDocument(frmDocument& doc, const QString& fileName, QString* why = nullptr);
+    bool ReadDocument(DocumentModel& doc, const QString& fileName, QString* why = nullptr);
 
     // The file form of a segment; `penWidth` is its pen's width at zoom level 0.
     static docfile::PathFileRecord ToPathFileRecord(const PathRecord& path, float penWidth);

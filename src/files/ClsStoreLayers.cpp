@@ -1,9 +1,9 @@
 // The document's own copy of its layer list.
 #include "files/ClsStore.h"
 
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
 
-void ClsStore::SaveLayerSet(const FrmLayer& panel)
+void ClsStore::SaveLayerSet(const LayerTable& panel)
 {
     m_layerCount = std::max<qint32>(panel.LayerCount(), 0);
     m_layerIndex = panel.SelLayerIndex();
@@ -19,7 +19,7 @@ void ClsStore::SaveLayerSet(const FrmLayer& panel)
     }
 }
 
-void ClsStore::LoadLayerSet(FrmLayer& panel) const
+void ClsStore::LoadLayerSet(LayerTable& panel) const
 {
     panel.reSet();
     panel.setLayerCount(m_layerCount);

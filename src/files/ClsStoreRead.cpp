@@ -1,11 +1,8 @@
 // Reading the document file into a document, and the page size of a file.
 #include "files/ClsStore.h"
 
-#include "app/Workspace.h"
-#include "document/frmDocument.h"
 #include "files/DocumentFileRead.h"
 #include "files/DocumentRecords.h"
-#include "platform/Folders.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -152,7 +149,7 @@ std::optional<DocumentFile> readFile(const QString& fileName, QString& why)
 
 } // namespace
 
-bool ClsStore::ReadDocument(frmDocument& doc, const QString& fileName, QString* why)
+bool ClsStore::ReadDocument(DocumentModel& doc, const QString& fileName, QString* why)
 {
     QString reason;
     const std::optional<DocumentFile> file = readFile(fileName, reason);
@@ -169,7 +166,7 @@ bool ClsStore::ReadDocument(frmDocument& doc, const QString& fileName, QString* 
 
     qint32 nextPicture = doc.imageCounter;
     const std::map<size_t, qint32> pictures = numberPictures(*file, nextPicture);
-    const QString temps = doc.workspace().folders().temps();
+    const QString& temps = doc.tempsFolder;
     std::vector<RegionRecord> regions;
     regions.reserve(file->regions.size());
     for (size_t i = 0; i < file->regions.size(); ++i) {
@@ -177,7 +174,7 @@ bool ClsStore::ReadDocument(frmDocument& doc, const QString& fileName, QString* 
         RegionRecord& r = regions.back();
         if (r.kind != kImageRegion)
             continue;
-        const QString name = QStringLiteral("%1_%2.png").arg(doc.DocID()).arg(pictures.at(i));
+        const QString name = QStringLiteral("%1_%2.png").arg(doc.docId).arg(pictures.at(i));
         RestoreImageRegion(r, file->regions[i].imageData, temps + name);
         r.imageSaved = true;
         if (r.deleted) {   // a deleted slot holds no outline and no brush

@@ -2,8 +2,8 @@
 // an atomic replacement of the file on disk.
 #include "files/ClsStore.h"
 
-#include "document/frmDocument.h"
 #include "files/DocumentRecords.h"
+#include "model/DocRoutines.h"
 #include "platform/Folders.h"
 #include "tools/ClsText.h"
 
@@ -127,12 +127,11 @@ void fitPath(PathRecord& p, const QTransform& m)
         q = PointF::fromQPointF(m.map(q.toQPointF()));
 }
 
-DocumentFile fileOf(const frmDocument& doc, const std::vector<LayerRecord>& layers, qint32 layerCount)
+DocumentFile fileOf(const DocumentModel& doc, const QTransform& toLevel0, const std::vector<LayerRecord>& layers,
+                    qint32 layerCount)
 {
     const bool zoomed = doc.zoomLevel != 0;
-    QTransform fit;
-    if (zoomed)
-        doc.SetFitTrans(fit);
+    const QTransform fit = zoomed ? toLevel0 : QTransform();
 
     DocumentFile f;
     f.view = {doc.viewOffset.X, doc.viewOffset.Y, doc.viewSize.width, doc.viewSize.height};
@@ -232,9 +231,10 @@ bool writeAtomically(const QString& fileName, const QByteArray& bytes, QString& 
 
 } // namespace
 
-bool ClsStore::WriteDocument(const frmDocument& doc, const QString& fileName, QString* error) const
+bool ClsStore::WriteDocument(const DocumentModel& doc, const QTransform& toLevel0, const QString& fileName,
+                             QString* error) const
 {
-    DocumentFile f = fileOf(doc, m_layers, m_layerCount);
+    DocumentFile f = fileOf(doc, toLevel0, m_layers, m_layerCount);
     f.version = m_version;
     f.tag = m_tag;
     const QByteArray bytes = encodeDocument(f);

@@ -9,7 +9,7 @@
 // anything is allocated, and every index the file holds (edges, group members,
 // layer ids) is checked against what the file itself defines.
 
-#include "document/records.h"
+#include "model/records.h"
 
 #include <QByteArray>
 #include <QString>

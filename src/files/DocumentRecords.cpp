@@ -1,6 +1,6 @@
 #include "files/DocumentRecords.h"
 
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 #include "tools/ClsText.h"
 #include "tools/ClsTrans.h"
 

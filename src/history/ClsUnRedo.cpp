@@ -2,8 +2,8 @@
 // sets, the single-item reads of the clipboard, and zooming the records.
 #include "history/ClsUnRedo.h"
 
-#include "document/DocRoutines.h"
-#include "layers/FrmLayer.h"
+#include "model/DocRoutines.h"
+#include "model/LayerTable.h"
 
 #include <unordered_set>
 
@@ -148,7 +148,7 @@ bool ClsUnRedo::isRedoActive() const
 
 // ---- layer sets
 
-bool ClsUnRedo::SaveLayerSet(const FrmLayer& panel)
+bool ClsUnRedo::SaveLayerSet(const LayerTable& panel)
 {
     if (m_pointer < 1 || m_pointer > m_max)
         return false;
@@ -171,7 +171,7 @@ bool ClsUnRedo::SaveLayerSet(const FrmLayer& panel)
     return true;
 }
 
-bool ClsUnRedo::LoadLayerSet(FrmLayer& panel) const
+bool ClsUnRedo::LoadLayerSet(LayerTable& panel) const
 {
     const LayerSetEntry* set = layerSet(m_pointer);
     if (!set)

@@ -16,7 +16,8 @@
 // entry still behaves as a copy of its own. Outlines are Qt values, shared
 // with the live region until one of them changes.
 
-#include "document/records.h"
+#include "model/DocumentModel.h"
+#include "model/records.h"
 
 #include <QString>
 
@@ -24,8 +25,7 @@
 #include <memory>
 #include <vector>
 
-class FrmLayer;
-class frmDocument;
+class LayerTable;
 class ClsText;
 
 // One recorded path: every field but its curve and pen, which are rebuilt
@@ -91,9 +91,6 @@ inline constexpr int kHistoryChunk = 64;
 template <class T>
 using HistoryChunk = std::shared_ptr<std::vector<T>>;
 
-// The canvas state machine's values an entry carries and puts back unchanged.
-using EditingValues = std::array<qint32, 5>;
-
 struct HistoryEntry {
     std::vector<HistoryChunk<PathCopy>> paths;       // slots 0..pathCount-1
     std::vector<HistoryChunk<RegionCopy>> regions;   // slots 0..regionCount-1
@@ -149,10 +146,10 @@ public:
     const LayerSetEntry* layerSet(int n) const;
 
     // ---- layer sets                                  (history/ClsUnRedo.cpp)
-    // Copy the panel's list into, or refill the panel from, the layer set of
-    // entry Pointer; false (nothing done) when Pointer names no entry.
-    bool SaveLayerSet(const FrmLayer& panel);
-    bool LoadLayerSet(FrmLayer& panel) const;
+    // Copy the layer list into, or refill it from, the layer set of entry
+    // Pointer; false (nothing done) when Pointer names no entry.
+    bool SaveLayerSet(const LayerTable& panel);
+    bool LoadLayerSet(LayerTable& panel) const;
 
     // ---- single items for the clipboard              (history/ClsUnRedo.cpp)
     // The outline of recorded path `index` of entry Pointer; empty when
@@ -173,19 +170,19 @@ public:
     // entry when the history is full and discarding the redo states. Image
     // regions whose picture was written since they were last recorded get
     // a new versioned copy of it in SavePath.
-    void TakeSnapshot(frmDocument& doc);
+    void TakeSnapshot(DocumentModel& doc);
 
     // ---- restoring                                   (history/ClsUnRedoRestore.cpp)
     // Writes entry Pointer back into the document: counts, editing values,
     // paths, regions and both selection lists. Nothing when Pointer names no
     // valid entry.
-    void RestoreSnapshot(frmDocument& doc) const;
+    void RestoreSnapshot(DocumentModel& doc) const;
     // Rebuilds recorded region `index` of entry Pointer into `target`. With
     // a picture number, an image region's picture becomes a new working file
     // of the document under that number (pasting); otherwise the recorded
     // version is copied back over the picture's working file. False when
     // there is no such region or it was recorded deleted.
-    bool RestoreRegion(frmDocument& doc, int index, RegionRecord& target, int pictureNumber = 0) const;
+    bool RestoreRegion(const DocumentModel& doc, int index, RegionRecord& target, int pictureNumber = 0) const;
 
 private:
     HistoryEntry* current() const;
@@ -193,7 +190,7 @@ private:
     // Copies the picture's working file to its next version in SavePath and
     // points the region at it.
     void versionPicture(RegionRecord& region, const QString& tempsFolder) const;
-    void restorePath(frmDocument& doc, const PathCopy& copy, PathRecord& target) const;
+    void restorePath(const DocumentModel& doc, const PathCopy& copy, PathRecord& target) const;
 
     qint32 m_max = 1;
     qint32 m_pointer = 0;

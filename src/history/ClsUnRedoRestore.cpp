@@ -1,10 +1,8 @@
 // Writing a recorded entry back into the document.
 #include "history/ClsUnRedo.h"
 
-#include "app/Workspace.h"
-#include "document/DocRoutines.h"
-#include "document/frmDocument.h"
 #include "history/PictureFiles.h"
+#include "model/DocRoutines.h"
 
 #include <algorithm>
 
@@ -30,7 +28,7 @@ void restoreList(std::vector<T>& live, const std::shared_ptr<const std::vector<T
 
 } // namespace
 
-void ClsUnRedo::restorePath(frmDocument& doc, const PathCopy& c, PathRecord& p) const
+void ClsUnRedo::restorePath(const DocumentModel& doc, const PathCopy& c, PathRecord& p) const
 {
     p.curve = c.points;
     p.color = c.color;
@@ -49,7 +47,7 @@ void ClsUnRedo::restorePath(frmDocument& doc, const PathCopy& c, PathRecord& p) 
     p.pen = makeSegmentPen(c.color, c.width + doc.penExtra, c.dashStyle);
 }
 
-void ClsUnRedo::RestoreSnapshot(frmDocument& doc) const
+void ClsUnRedo::RestoreSnapshot(DocumentModel& doc) const
 {
     const HistoryEntry* e = entry(m_pointer);
     if (!e || !e->valid)
@@ -80,7 +78,7 @@ void ClsUnRedo::RestoreSnapshot(frmDocument& doc) const
     restoreList(doc.seledPathList, e->seledPathList);
 }
 
-bool ClsUnRedo::RestoreRegion(frmDocument& doc, int index, RegionRecord& r, int pictureNumber) const
+bool ClsUnRedo::RestoreRegion(const DocumentModel& doc, int index, RegionRecord& r, int pictureNumber) const
 {
     const HistoryEntry* e = current();
     const RegionCopy* c = e ? e->region(index) : nullptr;
@@ -121,10 +119,10 @@ bool ClsUnRedo::RestoreRegion(frmDocument& doc, int index, RegionRecord& r, int 
     }
     if (c->kind == kImageRegion && !c->imageFile.isEmpty()) {
         r.outline.addRect(c->imageRect.toQRectF());
-        const QString temps = doc.workspace().folders().temps();
+        const QString& temps = doc.tempsFolder;
         if (pictureNumber > 0) {
             // A pasted picture becomes a working file of this document.
-            const QString target = temps + QString::number(doc.DocID()) + QLatin1Char('_')
+            const QString target = temps + QString::number(doc.docId) + QLatin1Char('_')
                                    + QString::number(pictureNumber) + QStringLiteral(".png");
             if (copyOver(c->imageFile, target))
                 r.imageFile = target;

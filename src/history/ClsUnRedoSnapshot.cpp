@@ -2,8 +2,6 @@
 // chunks of the entry before it that did not change.
 #include "history/ClsUnRedo.h"
 
-#include "app/Workspace.h"
-#include "document/frmDocument.h"
 #include "history/PictureFiles.h"
 
 #include <algorithm>
@@ -190,7 +188,7 @@ void ClsUnRedo::dropOldest()
     m_pointer = m_max - 1;
 }
 
-void ClsUnRedo::TakeSnapshot(frmDocument& doc)
+void ClsUnRedo::TakeSnapshot(DocumentModel& doc)
 {
     if (m_pointer + 1 > m_max)
         dropOldest();
@@ -211,7 +209,7 @@ void ClsUnRedo::TakeSnapshot(frmDocument& doc)
     e.editing = doc.historyEditingValues();
 
     e.paths = recordChunks<PathCopy>(doc.paths, e.pathCount, previous ? &previous->paths : nullptr, copyOfPath);
-    const QString temps = doc.workspace().folders().temps();
+    const QString& temps = doc.tempsFolder;
     for (int i = 0; i < e.regionCount; ++i) {
         RegionRecord& r = doc.regions[size_t(i)];
         if (!r.deleted && r.kind == kImageRegion && r.imageSaved)

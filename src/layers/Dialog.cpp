@@ -1,6 +1,8 @@
 #include "layers/Dialog.h"
 
-#include "app/Workspace.h"
+#include "layers/LayersHost.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "platform/Look.h"
 
 #include <QLabel>
@@ -17,7 +19,7 @@ constexpr int kPictureLeft = 10, kPictureSize = 100;
 
 } // namespace
 
-Dialog::Dialog(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
+Dialog::Dialog(LayersHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
     setFixedSize(kWidth, kHeight);
     QPalette face = palette();
@@ -54,11 +56,11 @@ void Dialog::Form_Load()
 {
     if (m_mode == kRenameLayer) {
         setWindowTitle(QStringLiteral("Rename Layer..."));
-        m_picture = QImage(m_ws.folders().imageFile(QStringLiteral("Layerrenbig.png")));
+        m_picture = QImage(m_host.folders().imageFile(QStringLiteral("Layerrenbig.png")));
         m_note->setText(QStringLiteral("Please specify a new name for the current layer:"));
     } else {
         setWindowTitle(QStringLiteral("Add Shape to the Librarian"));
-        m_picture = QImage(m_ws.folders().imageFile(QStringLiteral("Shape.png")));
+        m_picture = QImage(m_host.folders().imageFile(QStringLiteral("Shape.png")));
         m_note->setText(QStringLiteral("You are going to add the current Shape to the Shape Librarian. "
                                        "Please specify a name for this Shape:"));
     }
@@ -81,13 +83,13 @@ void Dialog::paintEvent(QPaintEvent*)
         p.drawImage(QRect(kPictureLeft, m_note->y() - 10, kPictureSize, kPictureSize), m_picture);
 }
 
-std::optional<QString> Dialog::askName(Workspace& ws, qint16 mode, const QString& initial, QWidget* parent)
+std::optional<QString> Dialog::askName(LayersHost& host, qint16 mode, const QString& initial, QWidget* parent)
 {
-    Dialog dialog(ws, parent ? parent->window() : nullptr);
+    Dialog dialog(host, parent ? parent->window() : nullptr);
     dialog.setModal(true);
     dialog.setDialogSet(mode);
     dialog.setDefaultTextControlValue(initial);
-    ws.dialogs().runModal(dialog);
+    host.dialogs().runModal(dialog);
     if (dialog.Cancel())
         return std::nullopt;
     return dialog.Value();

@@ -1,9 +1,9 @@
 #pragma once
 // The name dialog: one text box for a name, in two modes: renaming a layer
 // (the layers panel) and naming a new symbol (the main window's
-// "Create a Symbol..."). It is run through the workspace's dialogs, so a test
+// "Create a Symbol..."). It is run through the host's dialogs, so a test
 // fills it in place of a user and no modal loop is ever entered:
-//     std::optional<QString> name = Dialog::askName(ws, Dialog::kRenameLayer, current, this);
+//     std::optional<QString> name = Dialog::askName(host, Dialog::kRenameLayer, current, this);
 
 #include <QDialog>
 #include <QImage>
@@ -12,14 +12,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Workspace;
+class LayersHost;
 
 class Dialog : public QDialog {
     Q_OBJECT
 public:
     enum Mode : qint16 { kAddSymbol = 0, kRenameLayer = 1 };
 
-    explicit Dialog(Workspace& ws, QWidget* parent = nullptr);
+    explicit Dialog(LayersHost& host, QWidget* parent = nullptr);
 
     qint16 DialogSet() const { return m_mode; }
     void setDialogSet(qint16 mode) { m_mode = mode; }
@@ -37,7 +37,7 @@ public:
 
     // Runs the dialog in `mode` with `initial` in the text box; the text,
     // unless it was cancelled.
-    static std::optional<QString> askName(Workspace& ws, qint16 mode, const QString& initial,
+    static std::optional<QString> askName(LayersHost& host, qint16 mode, const QString& initial,
                                           QWidget* parent);
 
 protected:
@@ -47,7 +47,7 @@ protected:
 private:
     void Form_Load();
 
-    Workspace& m_ws;
+    LayersHost& m_host;
     qint16 m_mode = kRenameLayer;
     QString m_text;
     bool m_cancel = true;

@@ -12,9 +12,10 @@
 //
 // The members named like the document's own operations are the ones the
 // rest of the program calls; the panel in turn calls the active document
-// (Workspace::activeDocument()) and does nothing on it while none is active.
+// (LayersHost::activeDocument()) and does nothing on it while none is active.
 
-#include "document/records.h"
+#include "model/LayerTable.h"
+#include "model/records.h"
 
 #include <QImage>
 #include <QPointF>
@@ -29,7 +30,7 @@ class QPainter;
 class QScrollBar;
 class ToolbarImg;
 class UserTabstrip;
-class Workspace;
+class LayersHost;
 class frmDocument;
 
 class FrmLayer;
@@ -50,7 +51,7 @@ private:
     FrmLayer& m_panel;
 };
 
-class FrmLayer : public QWidget {
+class FrmLayer : public QWidget, public LayerTable {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 20;
@@ -65,43 +66,43 @@ public:
 
     // The panel is owned by `owner` (the main window) when given, else by
     // whoever holds it (the workspace). Reads its settings here.
-    explicit FrmLayer(Workspace& ws, QWidget* owner = nullptr);
+    explicit FrmLayer(LayersHost& host, QWidget* owner = nullptr);
     // Writes its settings, as a close does.
     ~FrmLayer() override;
 
     // ---- the layer list                              (layers/FrmLayerModel.cpp)
-    qint32 LayerCount() const { return m_layerCount; }
+    qint32 LayerCount() const override { return m_layerCount; }
     // Only stores the number (callers set it before LoadLayers).
-    void setLayerCount(qint32 count) { m_layerCount = count; }
-    qint32 SelLayerIndex() const { return m_selLayerIndex; }
+    void setLayerCount(qint32 count) override { m_layerCount = count; }
+    qint32 SelLayerIndex() const override { return m_selLayerIndex; }
     // Only stores the index.
-    void setSelLayerIndex(qint32 index) { m_selLayerIndex = index; }
+    void setSelLayerIndex(qint32 index) override { m_selLayerIndex = index; }
     // 0 while the current index names no layer.
-    qint32 SelLayerID() const { return GetLayerID(m_selLayerIndex); }
+    qint32 SelLayerID() const override { return GetLayerID(m_selLayerIndex); }
     // Readings at an index outside the list give 0, false or an empty name.
-    qint32 GetLayerID(int index) const;
-    QString LayerName(int index) const;
+    qint32 GetLayerID(int index) const override;
+    QString LayerName(int index) const override;
     QString LayerNames(qint32 id) const;
-    bool isHideLayer(int index) const;
-    bool isLockLayer(int index) const;
-    bool isLinkLayerCheck(int index) const;
-    bool LayerSelect(int index) const;
+    bool isHideLayer(int index) const override;
+    bool isLockLayer(int index) const override;
+    bool isLinkLayerCheck(int index) const override;
+    bool LayerSelect(int index) const override;
     bool isLinkLayer() const { return isLinkLayerCheck(m_selLayerIndex); }
     qint32 LayerNoCount() const { return m_layerNoCount; }
     void setLayerNoCount(qint32 counter) { m_layerNoCount = counter; }
     // Symbol files in the "Shapes" folder.
     int ShapeCount() const;
     // Index of the first layer with that id.
-    std::optional<int> indexOfId(qint32 id) const;
+    std::optional<int> indexOfId(qint32 id) const override;
 
-    void reSet();
+    void reSet() override;
     // Writes one loaded record; callers set LayerCount first and load index
     // 0, 1, 2, ... in order. A selected record becomes current.
     void LoadLayers(const QString& name, bool selected, bool hidden, bool locked, bool linked,
-                    qint32 layerId, int index);
+                    qint32 layerId, int index) override;
     // Settles the list after loading or renaming: count, current index and
     // id counter made consistent, rows laid out, list repainted.
-    void Refreshs();
+    void Refreshs() override;
     // Inserts "Layer n" directly above the current layer and makes it current.
     void NewLayer();
     void AddLayer();
@@ -205,7 +206,7 @@ private:
     frmDocument* document() const;
     void storeInDocument();
 
-    Workspace& m_ws;
+    LayersHost& m_host;
     std::vector<LayerRecord> m_layers;
     qint32 m_layerCount = 0;
     qint32 m_selLayerIndex = 0;

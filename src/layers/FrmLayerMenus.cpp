@@ -2,11 +2,11 @@
 // tabs.
 #include "layers/FrmLayer.h"
 
-#include "app/Workspace.h"
 #include "controls/ToolbarImg.h"
 #include "controls/UserTabstrip.h"
 #include "document/frmDocument.h"
 #include "layers/Dialog.h"
+#include "layers/LayersHost.h"
 #include "platform/Outline.h"
 
 #include <QFontMetrics>
@@ -157,7 +157,7 @@ void FrmLayer::renameLayer()
     if (!validIndex(m_selLayerIndex))
         return;
     const std::optional<QString> name =
-        Dialog::askName(m_ws, Dialog::kRenameLayer, m_layers[size_t(m_selLayerIndex)].name, this);
+        Dialog::askName(m_host, Dialog::kRenameLayer, m_layers[size_t(m_selLayerIndex)].name, this);
     if (!name || !validIndex(m_selLayerIndex))
         return;
     m_layers[size_t(m_selLayerIndex)].name = *name;

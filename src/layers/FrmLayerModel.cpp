@@ -2,9 +2,11 @@
 // link group.
 #include "layers/FrmLayer.h"
 
-#include "app/Workspace.h"
 #include "controls/ToolbarImg.h"
 #include "document/frmDocument.h"
+#include "layers/LayersHost.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <algorithm>
@@ -85,7 +87,7 @@ std::optional<int> FrmLayer::indexOfId(qint32 id) const
 
 int FrmLayer::ShapeCount() const
 {
-    return int(QDir(m_ws.folders().shapes()).entryList({QStringLiteral("*.tmp")}, QDir::Files).size());
+    return int(QDir(m_host.folders().shapes()).entryList({QStringLiteral("*.tmp")}, QDir::Files).size());
 }
 
 void FrmLayer::reSet()
@@ -210,9 +212,9 @@ void FrmLayer::RemoveLayer()
     if (m_layerCount >= 2 && validIndex(m_selLayerIndex)) {
         const LayerRecord& current = m_layers[size_t(m_selLayerIndex)];
         const qint32 removedId = current.layerId;
-        const MsgAnswer answer = m_ws.dialogs().say(QStringLiteral("Delete the ") + current.name
-                                                        + QStringLiteral(" layer?"),
-                                                    MsgIcon::Question, MsgButtons::YesNo, this);
+        const MsgAnswer answer = m_host.dialogs().say(QStringLiteral("Delete the ") + current.name
+                                                          + QStringLiteral(" layer?"),
+                                                      MsgIcon::Question, MsgButtons::YesNo, this);
         if (answer == MsgAnswer::Yes) {
             DeleteLayer(false);
             if (frmDocument* doc = document())

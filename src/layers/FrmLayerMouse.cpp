@@ -2,9 +2,10 @@
 // dragging a row to another place.
 #include "layers/FrmLayer.h"
 
-#include "app/Workspace.h"
 #include "document/frmDocument.h"
+#include "layers/LayersHost.h"
 #include "platform/Cursors.h"
+#include "platform/Dialogs.h"
 
 #include <QMouseEvent>
 #include <exception>
@@ -39,8 +40,8 @@ void FrmLayer::listPressed(QMouseEvent* event)
         hitPress(point, event->modifiers());
         afterPress();
     } catch (const std::exception& e) {
-        m_ws.dialogs().say(QStringLiteral("Layer Select: ") + QString::fromLocal8Bit(e.what()),
-                           MsgIcon::Information, MsgButtons::Ok, this);
+        m_host.dialogs().say(QStringLiteral("Layer Select: ") + QString::fromLocal8Bit(e.what()),
+                             MsgIcon::Information, MsgButtons::Ok, this);
     }
 }
 

@@ -2,13 +2,14 @@
 // size grip, the pictures, the settings and the keys.
 #include "layers/FrmLayer.h"
 
-#include "app/FrmMain.h"
-#include "app/Workspace.h"
 #include "controls/PanelDrawing.h"
 #include "controls/ToolbarImg.h"
 #include "controls/UserTabstrip.h"
 #include "document/frmDocument.h"
+#include "layers/LayersHost.h"
+#include "platform/Folders.h"
 #include "platform/Look.h"
+#include "platform/Settings.h"
 #include "platform/Windowing.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ const QString kAlignVisible = QStringLiteral("AlignVisible");
 
 } // namespace
 
-FrmLayer::FrmLayer(Workspace& ws, QWidget* owner) : QWidget(owner, Qt::Tool), m_ws(ws)
+FrmLayer::FrmLayer(LayersHost& host, QWidget* owner) : QWidget(owner, Qt::Tool), m_host(host)
 {
     setWindowTitle(QStringLiteral("Layers"));
     setMinimumSize(kMinWidth, kMinHeight);
@@ -61,7 +62,7 @@ FrmLayer::FrmLayer(Workspace& ws, QWidget* owner) : QWidget(owner, Qt::Tool), m_
     m_symbolArea->setPalette(listFace);
     m_symbolArea->hide();
 
-    m_strip->setImagesFolder(ws.folders().images());
+    m_strip->setImagesFolder(host.folders().images());
     m_strip->setImagePath(QStringLiteral("Layeradd.png,Layerdel.png,Layerren.png"));
     connect(m_strip, &ToolbarImg::pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
@@ -84,7 +85,7 @@ FrmLayer::~FrmLayer()
 
 frmDocument* FrmLayer::document() const
 {
-    return m_ws.activeDocument();
+    return m_host.activeDocument();
 }
 
 void FrmLayer::storeInDocument()
@@ -98,7 +99,7 @@ void FrmLayer::loadPictures()
     // The "Images" files are the ones the user may replace; the compiled-in
     // pictures stand in while they are missing.
     const auto load = [this](const QString& file, const QString& resource) {
-        QImage image(m_ws.folders().imageFile(file));
+        QImage image(m_host.folders().imageFile(file));
         if (image.isNull())
             image = QImage(QStringLiteral(":/resources/pictures/") + resource + QStringLiteral(".png"));
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -111,7 +112,7 @@ void FrmLayer::loadPictures()
 
 void FrmLayer::Form_Load()
 {
-    const Settings& s = m_ws.settings();
+    const Settings& s = m_host.settings();
     const qint32 left = s.readLong(kLeft), top = s.readLong(kTop);
     const qint32 width = s.readLong(kWidth), height = s.readLong(kHeight);
     if (left == 0 && top == 0 && width == 0 && height == 0) {
@@ -137,7 +138,7 @@ void FrmLayer::Form_Load()
 
 void FrmLayer::Form_Unload()
 {
-    Settings& s = m_ws.settings();
+    Settings& s = m_host.settings();
     s.writeLong(kLeft, x() * kTwipsPerPixel);
     s.writeLong(kTop, y() * kTwipsPerPixel);
     s.writeLong(kWidth, width() * kTwipsPerPixel);
@@ -244,8 +245,7 @@ void FrmLayer::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier) {
-        if (FrmMain* main = m_ws.main())
-            main->activateWindow();
+        m_host.activateMainWindow();
         return;
     }
     // Shift alone does nothing; everything else is a tool hot key.
@@ -255,5 +255,5 @@ void FrmLayer::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    m_ws.tool().ToolForKey(key);
+    m_host.ToolForKey(key);
 }

@@ -1,6 +1,6 @@
 #include "tools/ClsTrans.h"
 
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 
 #include <cmath>
 

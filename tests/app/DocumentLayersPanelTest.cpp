@@ -45,7 +45,7 @@ void activate(FrmMain& main, frmDocument* doc)
 // A closed square on the panel's current layer, made a region.
 void addSquare(frmDocument& doc, float x)
 {
-    squareRegion(doc, x, 10, 10, doc.workspace().layers().SelLayerID());
+    squareRegion(doc, x, 10, 10, doc.host().layerList().SelLayerID());
 }
 
 TEST(DocumentLayers, NewDocumentStartsWithLayerOneInPanelAndItsOwnCopy)

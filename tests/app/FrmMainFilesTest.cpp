@@ -2,9 +2,9 @@
 // list, closing documents and the document numbers behind temporary files.
 #include "app/DocumentWindow.h"
 #include "app/FrmMain.h"
+#include "app/FrmPage.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
-#include "files/FrmPage.h"
 #include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"

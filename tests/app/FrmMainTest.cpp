@@ -367,7 +367,7 @@ std::vector<QPoint> addSquares(frmDocument& doc, int count)
         for (int k = 0; k < 4; ++k) {
             PathRecord p;
             p.curve = {corners[k], corners[k], corners[k + 1], corners[k + 1]};
-            p.layerId = doc.workspace().layers().SelLayerID();
+            p.layerId = doc.host().layerList().SelLayerID();
             doc.appendSeledPath(*doc.addPath(p));
         }
         doc.CreateRegion();

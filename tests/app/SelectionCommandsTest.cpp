@@ -21,7 +21,7 @@ frmDocument& documentWithSquares(MainWithFiles& main, int count)
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
     for (int i = 0; i < count; ++i)
-        squareRegion(doc, 10.0f + 20.0f * i, 10, 10, doc.workspace().layers().SelLayerID());
+        squareRegion(doc, 10.0f + 20.0f * i, 10, 10, doc.host().layerList().SelLayerID());
     return doc;
 }
 

@@ -1,6 +1,6 @@
 // Region brushes, checked by the pixels of a 100 x 50 rectangle region
 // filled with them.
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 
 #include <QImage>
 #include <QPainter>

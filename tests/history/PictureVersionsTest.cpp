@@ -4,7 +4,7 @@
 #include "history/HistoryFixture.h"
 
 #include "app/Workspace.h"
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 #include "history/PictureFiles.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/SquareRegion.h"
 
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the widest one, the block's left edge at the origin.
 #include "tools/ClsText.h"
 
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 
 #include <QFontMetricsF>
 

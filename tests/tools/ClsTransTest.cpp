@@ -1,6 +1,6 @@
 // The transform step matrix: the anchor stays put, sizes change by the drag
 // distances, skews shift the corners, the angle turns about the anchor.
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 #include "tools/ClsTrans.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,11 @@
 // redraw, stepping back and forth, and rebuilding the document from an entry.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "history/ClsUnRedo.h"
 #include "history/PictureFiles.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ ClsUnRedo& frmDocument::history()
     if (!m_history) {
         m_history.reset(new ClsUnRedo);
         m_history->setMax(kInitialDepth);
-        m_history->setSavePath(m_ws.folders().temps());
+        m_history->setSavePath(m_host.folders().temps());
     }
     return *m_history;
 }
@@ -33,9 +34,9 @@ void frmDocument::SaveUndo()
 {
     ClsUnRedo& h = history();
     h.TakeSnapshot(*this);
-    if (!h.SaveLayerSet(m_ws.layers()))
-        m_ws.dialogs().say(QStringLiteral("The layer list could not be recorded for undo."), MsgIcon::Critical,
-                           MsgButtons::Ok, this);
+    if (!h.SaveLayerSet(m_host.layerList()))
+        m_host.dialogs().say(QStringLiteral("The layer list could not be recorded for undo."), MsgIcon::Critical,
+                             MsgButtons::Ok, this);
     // The Bezier pen is told the recorded path count here (its CountPath)
     // once the pen exists.
     markModified();
@@ -86,7 +87,7 @@ void frmDocument::RestoreFromHistory()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ClsUnRedo& h = history();
-    FrmLayer& panel = m_ws.layers();
+    LayerTable& panel = m_host.layerList();
     if (h.LoadLayerSet(panel))
         InitionalLayerSet();   // the document's own copy follows the panel
     h.RestoreSnapshot(*this);
@@ -113,21 +114,5 @@ QString frmDocument::pictureWorkingFile(int regionIndex) const
 {
     if (!validRegion(regionIndex))
         return {};
-    return workingPictureFile(m_ws.folders().temps(), regions[size_t(regionIndex)].imageFile);
-}
-
-// The canvas state an entry carries: picked path, picked region, node hit,
-// picked edge and the press state.
-std::array<qint32, 5> frmDocument::historyEditingValues() const
-{
-    return {pickedPath, pickedRegion, nodeHit, pickedEdge, pressActive ? -1 : 0};
-}
-
-void frmDocument::setHistoryEditingValues(const std::array<qint32, 5>& values)
-{
-    pickedPath = values[0];
-    pickedRegion = values[1];
-    nodeHit = values[2];
-    pickedEdge = values[3];
-    pressActive = values[4] != 0;
+    return workingPictureFile(m_host.folders().temps(), regions[size_t(regionIndex)].imageFile);
 }

@@ -1,4 +1,4 @@
-#include "files/FrmPage.h"
+#include "app/FrmPage.h"
 
 #include "app/Pictures.h"
 #include "app/Workspace.h"

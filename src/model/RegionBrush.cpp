@@ -1,5 +1,5 @@
 // The region brush builder: turns a region's fill fields into its brush.
-#include "document/DocRoutines.h"
+#include "model/DocRoutines.h"
 
 #include "platform/Gradients.h"
 

@@ -3,7 +3,7 @@
 // bounds, point transformation, colour forms, pen styling and the region
 // brush builder.
 
-#include "document/records.h"
+#include "model/records.h"
 
 #include <QPainterPath>
 #include <QPen>

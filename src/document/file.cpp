@@ -1,10 +1,10 @@
 // The document's file operations: save and open.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "files/ClsStore.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 
 bool frmDocument::StoreFile(const QString& fileName)
 {
@@ -16,13 +16,15 @@ bool frmDocument::StoreFile(const QString& fileName)
         // the active document's list, so that one is taken fresh from it; a
         // document saved while another is active (closing at exit) keeps the
         // copy the panel last stored for it.
-        if (m_ws.activeDocument() == this)
-            store().SaveLayerSet(m_ws.layers());
-        ok = store().WriteDocument(*this, fileName, &error);
+        if (m_host.isActiveDocument(*this))
+            store().SaveLayerSet(m_host.layerList());
+        QTransform toLevel0;
+        SetFitTrans(toLevel0);
+        ok = store().WriteDocument(*this, toLevel0, fileName, &error);
     }
     if (!ok)
-        m_ws.dialogs().say(QStringLiteral("Cannot save %1: %2").arg(fileName, error),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QStringLiteral("Cannot save %1: %2").arg(fileName, error),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
     return ok;
 }
 
@@ -34,11 +36,11 @@ bool frmDocument::LoadFiles(const QString& fileName, bool NoRefresh)
         ok = store().ReadDocument(*this, fileName);
     }
     if (!ok) {
-        m_ws.dialogs().say(QStringLiteral("Invalid File"), MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QStringLiteral("Invalid File"), MsgIcon::Critical, MsgButtons::Ok, this);
         return false;
     }
     // The panel shows the loaded list; the current layer is index 0.
-    store().LoadLayerSet(m_ws.layers());
+    store().LoadLayerSet(m_host.layerList());
     if (!NoRefresh) {
         RebuildSnapPoints();
         RefreshAndDraw();

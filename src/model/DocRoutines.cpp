@@ -1,5 +1,5 @@
-#include "document/DocRoutines.h"
-#include "document/records.h"
+#include "model/DocRoutines.h"
+#include "model/records.h"
 
 #include "platform/Outline.h"
 

@@ -7,7 +7,7 @@
 // one copy never reaches the other, so nothing is released by hand anywhere.
 // Booleans are `bool` here; the binary formats write them as 16-bit 0 / -1.
 
-#include "document/ClonePtr.h"
+#include "model/ClonePtr.h"
 #include "geometry/PointF.h"
 #include "platform/Colors.h"
 

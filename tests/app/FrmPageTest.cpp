@@ -1,4 +1,4 @@
-#include "files/FrmPage.h"
+#include "app/FrmPage.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

@@ -2,9 +2,8 @@
 // selecting by layer, and removing a layer's items.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "files/ClsStore.h"
-#include "layers/FrmLayer.h"
+#include "model/LayerTable.h"
 
 #include <algorithm>
 
@@ -22,7 +21,7 @@ ClsStore& frmDocument::store()
 
 void frmDocument::InitionalLayerSet()
 {
-    store().SaveLayerSet(m_ws.layers());
+    store().SaveLayerSet(m_host.layerList());
 }
 
 void frmDocument::ClearSeled(bool redraw)

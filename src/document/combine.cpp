@@ -6,7 +6,6 @@
 // combination leaves every region, segment and selection exactly as it was.
 #include "document/frmDocument.h"
 
-#include "app/Workspace.h"
 #include "geometry/CombineRegions.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -222,7 +221,7 @@ void frmDocument::CombinRegion(qint32 nType)
     std::vector<Region> shapes;
     for (int index : sel)
         shapes.push_back(loopsOf(*this, regions[size_t(index)]));
-    const std::optional<std::vector<Contour>> result = combineInOrder(shapes, kOps[nType], m_ws.dialogs());
+    const std::optional<std::vector<Contour>> result = combineInOrder(shapes, kOps[nType], m_host.dialogs());
     if (!result)
         return;
 
@@ -233,9 +232,9 @@ void frmDocument::CombinRegion(qint32 nType)
     if (fresh > kSlotCapacity - pathCount) {
         // The message opens with the arrays' upper bound, as every report of
         // a full document does.
-        m_ws.dialogs().say(QString::number(kSlotCapacity - 1)
-                               + QStringLiteral(" The document is full: it has no room for another item."),
-                           MsgIcon::Critical, MsgButtons::Ok, this);
+        m_host.dialogs().say(QString::number(kSlotCapacity - 1)
+                                 + QStringLiteral(" The document is full: it has no room for another item."),
+                             MsgIcon::Critical, MsgButtons::Ok, this);
         return;
     }
 

@@ -1,0 +1,112 @@
+// The workspace as the host of the document windows and of the layers
+// panel: each request goes to the panel or the main window that answers it.
+#include "app/Workspace.h"
+
+#include "app/FrmMain.h"
+#include "controls/UserInfoTool.h"
+#include "document/frmDocument.h"
+
+#include <QMenu>
+
+FrmMain* Workspace::mainWindowOf(const frmDocument& doc) const
+{
+    if (auto* main = qobject_cast<FrmMain*>(doc.window()))
+        return main;
+    return m_main.get();
+}
+
+FrmTool& Workspace::palette() const
+{
+    // A reading makes the palette as any use of it does.
+    return const_cast<Workspace*>(this)->tool();
+}
+
+LayerTable& Workspace::layerList()
+{
+    return layers();
+}
+
+void Workspace::prepareRightMenu(const frmDocument& doc, QPointF point)
+{
+    layers().prepareRightMenu(doc, point);
+}
+
+void Workspace::popUpRightMenu(QPoint globalPos)
+{
+    layers().rightMenu()->popup(globalPos);
+}
+
+Argb Workspace::ColorFront() const
+{
+    return palette().ColorFront();
+}
+
+Argb Workspace::ColorBack() const
+{
+    return palette().ColorBack();
+}
+
+Argb Workspace::ColorBorder() const
+{
+    return palette().ColorBorder();
+}
+
+int Workspace::activeColorSlot() const
+{
+    return palette().activeSlot();
+}
+
+void Workspace::pickColors(Argb front, Argb back, Argb border)
+{
+    FrmTool& p = palette();
+    p.GetColor(front, back, border, p.activeSlot(), true);
+}
+
+void Workspace::HotKey(int toolCode)
+{
+    tool().HotKey(toolCode);
+}
+
+void Workspace::ToolForKey(int key)
+{
+    tool().ToolForKey(key);
+}
+
+ToolOptions Workspace::toolOptions() const
+{
+    ToolOptions o;
+    o.lineWidth = m_toolbar.LineWidthValue();
+    o.lineStyle = m_toolbar.LineStyle();
+    o.roundSize = m_toolbar.RoundSizeValue();
+    o.floodFillStyle = m_toolbar.FloodFillStyle();
+    o.zoomStyle = m_toolbar.ZoomStyle();
+    return o;
+}
+
+void Workspace::setLineWidthValue(float width)
+{
+    m_toolbar.setLineWidthValue(width);
+}
+
+void Workspace::showPosition(const frmDocument& doc, const QString& text)
+{
+    if (FrmMain* main = mainWindowOf(doc))
+        main->InfoTool()->setInfoPostion(text);
+}
+
+void Workspace::setHideBorderTick(const frmDocument& doc, bool hidden)
+{
+    if (FrmMain* main = mainWindowOf(doc))
+        main->setHideBorderTick(hidden);
+}
+
+bool Workspace::isActiveDocument(const frmDocument& doc) const
+{
+    return m_activeDocument.data() == &doc;
+}
+
+void Workspace::activateMainWindow()
+{
+    if (m_main)
+        m_main->activateWindow();
+}
