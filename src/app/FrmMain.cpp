@@ -10,6 +10,7 @@
 #include "controls/MainToolbar.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
+#include "controls/UserToolbar.h"
 #include "document/frmDocument.h"
 #include "files/ClsStore.h"
 #include "layers/FrmLayer.h"
@@ -69,6 +70,11 @@ FrmMain::~FrmMain()
     // not only the area's list: a window closed but not yet deleted has left
     // the list and would otherwise call back into this window as it goes.
     m_area->disconnect(this);
+    if (m_optionsBar) {
+        m_optionsBar->disconnect(this);
+        m_optionsBar->hide();
+        m_optionsBar->setParent(nullptr);
+    }
     const QList<frmDocument*> alive = findChildren<frmDocument*>();
     for (frmDocument* doc : alive)
         doc->disconnect(this);
@@ -117,6 +123,7 @@ void FrmMain::buildFrame()
     column->addWidget(m_area, 1);
     column->addWidget(m_info);
     setCentralWidget(central);
+    attachOptionsBar(m_ws.toolbar());
 }
 
 // Timer1: every 5 ms; on the 101st tick it stops and hands over the
@@ -214,9 +221,10 @@ void FrmMain::LinkExecute(const QString& command)
     OpenFile(true, path);
 }
 
-// The document that becomes active takes the palette's tool; Transfer is
-// not carried over (its frame belongs to the selection of the window left):
-// the palette goes back to Selection instead.
+// The document that becomes active takes the palette's tool and the options
+// bar's corner size (changed while another window was active, it reached
+// only that one); Transfer is not carried over (its frame belongs to the
+// selection of the window left): the palette goes back to Selection instead.
 void FrmMain::activeWindowChanged()
 {
     frmDocument* doc = ActiveDocFrm();
@@ -225,6 +233,7 @@ void FrmMain::activeWindowChanged()
     if (!doc)
         return;
     m_info->setInfoZoom(doc->zoomText());
+    doc->SetRoundValue(m_ws.toolbar().RoundSizeValue());
     FrmTool& palette = m_ws.tool();
     if (palette.GetTool() == 7)
         palette.HotKey(0);

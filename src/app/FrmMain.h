@@ -24,6 +24,7 @@ class QTimer;
 class QUrl;
 class Toolbars;
 class UserInfoTool;
+class UserToolbar;
 class Workspace;
 class frmDocument;
 struct MainMenus;
@@ -80,6 +81,13 @@ public:
     QList<frmDocument*> documents() const;
     DocumentWindow* windowOf(const frmDocument* doc) const;
 
+    // ---- the tool-options bar's events               (app/FrmMainOptions.cpp)
+    // Puts the bar into its strip and connects its events (done once, as the
+    // window is built).
+    void attachOptionsBar(UserToolbar& bar);
+    // The bar's zoom mode at the previous zoom button press; 0 at start.
+    qint32 lastZoomMode() const { return m_lastZoomMode; }
+
     // ---- recent files                               (app/FrmMainRecent.cpp)
     // Index 0 newest; at most ten.
     const QStringList& recentFiles() const { return m_recent; }
@@ -133,6 +141,14 @@ private:
     virtual bool loadDocument(frmDocument& doc, const QString& path);
     virtual bool storeDocument(frmDocument& doc, const QString& path);
     virtual std::optional<QSize> askNewPageSize();
+
+    // ---- the bar's events (app/FrmMainOptions.cpp)
+    void ZoomMouseDown();
+    void FillMouseUP();
+    void BrushMouseDown();
+    void brushValuesChanged();
+    void textSettingsChanged();
+    void TextControlMouseDown();
 
     // ---- recent files (app/FrmMainRecent.cpp)
     void loadRecentFiles();
@@ -199,12 +215,15 @@ private:
     int m_startTicks = 0;
 
     qint16 m_docCount = 0;
+    qint32 m_lastZoomMode = 0;
     qint32 m_pendingWidth = 500;
     qint32 m_pendingHeight = 500;
     // Document numbers name the documents' temporary files, so a number is
     // never reused while the program runs: the next one always grows.
     int m_nextDocId = 0;
     QPointer<DocumentWindow> m_lastMade;
+    // The workspace owns the bar; it leaves this window before the window goes.
+    QPointer<UserToolbar> m_optionsBar;
     QStringList m_recent;
     // The clipboard holds a picture ("&Paste"); kept so that the enabling
     // does not ask the clipboard on every change.

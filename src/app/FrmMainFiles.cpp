@@ -8,6 +8,7 @@
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
 #include "controls/Toolbars.h"
+#include "controls/UserToolbar.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
 #include "app/FrmPage.h"
@@ -303,8 +304,7 @@ void FrmMain::UnloadDocument(const QString& caption)
     if (m_docCount > 0)
         --m_docCount;
     const bool any = m_docCount > 0;
-    // The options bar's EnabledLineStyle takes the state of the document
-    // entries once the bar exists.
+    // The enabling includes the options bar's line style strip.
     updateCommandEnabling();
     // With the last one gone the layers panel shows no list.
     followActiveDocument(any ? ActiveDocFrm() : nullptr);

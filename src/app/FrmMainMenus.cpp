@@ -343,6 +343,7 @@ void FrmMain::updateCommandEnablingWithClipboard()
 void FrmMain::updateCommandEnabling()
 {
     MainMenus& m = *m_menus;
+    m_ws.updateLineStyleEnabling();
     // A window whose document is closing no longer counts.
     const frmDocument* doc = m_docCount > 0 ? ActiveDocFrm() : nullptr;
     const bool any = doc != nullptr;

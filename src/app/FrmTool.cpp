@@ -5,6 +5,7 @@
 #include "app/FrmMain.h"
 #include "app/Pictures.h"
 #include "app/Workspace.h"
+#include "controls/UserToolbar.h"
 #include "document/ToolCodes.h"
 #include "platform/Look.h"
 #include "platform/Windowing.h"
@@ -112,8 +113,9 @@ void FrmTool::Form_Load()
 
     // 5., 6.
     loadPictures();
-    // 7. The options bar paints itself for tool 0 with image 0 here once it exists.
     DrawToolButtons(-100, 0);
+    // 7.
+    m_ws.toolbar().Painting(m_toolImages[0], 0);
 }
 
 void FrmTool::loadPictures()

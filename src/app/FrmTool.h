@@ -45,6 +45,9 @@ public:
 
     // ---- tools and hot keys                        (app/FrmTool.cpp)
     qint32 GetTool() const { return m_tool; }
+    // A style of the current tool chosen on the options bar (fill, zoom,
+    // brush type) becomes the current code without a button press.
+    void setToolCode(qint32 code) { m_tool = code; }
     int pressedButton() const { return m_pressedButton; }
     // Selects a tool as a click on its button would; codes without a button
     // end with the Selection tool.

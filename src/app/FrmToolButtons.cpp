@@ -7,6 +7,7 @@
 #include "app/Workspace.h"
 #include "controls/PanelDrawing.h"
 #include "controls/UserInfoTool.h"
+#include "controls/UserToolbar.h"
 #include "document/ToolCodes.h"
 #include "document/frmDocument.h"
 #include "platform/Look.h"
@@ -91,23 +92,29 @@ void FrmTool::buttonPressed(Qt::MouseButton button)
     m_leftDown = button == Qt::LeftButton;
     hideDropDown();
     DrawToolButtons(m_hoverPoint.x(), m_hoverPoint.y());
-    // Options bar: ToolVisible(GetTool) and Painting(GetTool, image
-    // pressedButton) here once the bar exists.
-    OptionsBarStandIn& bar = m_ws.toolbar();
+    UserToolbar& bar = m_ws.toolbar();
+    bar.ToolVisible(m_tool);
+    if (m_pressedButton >= 0 && m_pressedButton < kButtons)
+        bar.Painting(m_toolImages[size_t(m_pressedButton)], m_tool);
+    else
+        bar.Painting(QImage(), m_tool);
+    const bool open = m_ws.activeDocument() != nullptr;
+    // The tool switch enables the line style strip; the one enabling rule
+    // of the workspace decides.
+    m_ws.updateLineStyleEnabling();
     switch (m_tool) {
-    case kSelection:
-        // Options bar: EnabledLineStyle(the document has selected segments).
-        break;
     case kText:
-        // Options bar: EnabledFontTool(a document is open).
+        bar.EnabledFontTool(open);
         break;
     case kFloodSolid:
         m_tool = bar.FloodFillStyle() == 0 ? kFloodSolid : bar.FloodFillStyle();
-        // Options bar: EnabledFillTool and FloodFillPress(GetTool, true).
+        bar.EnabledFillTool(open);
+        bar.FloodFillPress(m_tool, true);
         break;
     case kZoomIn:
         m_tool = bar.ZoomStyle();
-        // Options bar: EnabledZoomTool and ZoomPress(GetTool, true).
+        bar.EnabledZoomTool(open);
+        bar.ZoomPress(m_tool, true);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
 #include "app/FrmMain.h"
+#include "controls/UserToolbar.h"
 #include "document/frmDocument.h"
 #include "platform/SingleInstance.h"
 
@@ -18,6 +19,7 @@ Workspace::~Workspace()
     // panels go before the main window that owns them.
     m_layers.reset();
     m_tool.reset();
+    m_toolbar.reset();
     m_main.reset();
     m_settings->sync();
 }
@@ -38,6 +40,8 @@ void Workspace::closePanels()
 {
     if (m_tool)
         m_tool->closeWithProgram();
+    if (m_toolbar)
+        m_toolbar->writeSettings();
     if (m_layers)
         m_layers->close();
 }
@@ -61,6 +65,23 @@ FrmTool& Workspace::tool()
     if (!m_tool)
         m_tool = std::make_unique<FrmTool>(*this, m_main.get());
     return *m_tool;
+}
+
+UserToolbar& Workspace::toolbar()
+{
+    if (!m_toolbar)
+        m_toolbar = std::make_unique<UserToolbar>(*m_settings, m_folders.images(),
+                                                  m_main ? m_main->toolOptionsPlace() : nullptr);
+    return *m_toolbar;
+}
+
+void Workspace::updateLineStyleEnabling()
+{
+    const frmDocument* doc = activeDocument();
+    const bool open = m_main ? m_main->DocmentCount() > 0 : doc != nullptr;
+    // (Asked before the palette exists, the tool is the Selection tool.)
+    const bool selectionTool = !m_tool || m_tool->GetTool() == 0;
+    toolbar().EnabledLineStyle(open && doc && (!selectionTool || doc->SeledRegions() > 0));
 }
 
 frmDocument* Workspace::activeDocument() const

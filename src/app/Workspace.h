@@ -7,7 +7,6 @@
 // program, it answers from the panels and the main window.
 
 #include "app/FrmTool.h"
-#include "app/StandIns.h"
 #include "document/DocumentHost.h"
 #include "layers/FrmLayer.h"
 #include "layers/LayersHost.h"
@@ -20,6 +19,7 @@
 #include <memory>
 
 class FrmMain;
+class UserToolbar;
 class SingleInstance;
 class frmDocument;
 
@@ -41,12 +41,14 @@ public:
     Dialogs& dialogs() override { return *m_dialogs; }
 
     // The panels the documents read: the layers panel, the tool palette and
-    // the tool-options bar (a stand-in until it is built). The layers panel
-    // and the tool palette are made on first use, owned by the main window
-    // when there is one.
+    // the tool-options bar. Each is made on first use, owned by the main
+    // window when there is one (the bar sits in the main window's strip).
     FrmLayer& layers();
     FrmTool& tool();
-    OptionsBarStandIn& toolbar() { return m_toolbar; }
+    UserToolbar& toolbar();
+    // The line style strip is enabled while a document is open, and with the
+    // Selection tool only while it has a region selected.
+    void updateLineStyleEnabling();
 
     // The main window; null until start-up has made it.
     FrmMain* main() { return m_main.get(); }
@@ -101,7 +103,7 @@ private:
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;
     std::unique_ptr<FrmTool> m_tool;
+    std::unique_ptr<UserToolbar> m_toolbar;
     QPointer<frmDocument> m_activeDocument;
-    OptionsBarStandIn m_toolbar;
     qint32 m_firstRun = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "app/FrmMain.h"
 #include "controls/UserInfoTool.h"
+#include "controls/UserToolbar.h"
 #include "document/frmDocument.h"
 
 #include <QMenu>
@@ -74,18 +75,24 @@ void Workspace::ToolForKey(int key)
 
 ToolOptions Workspace::toolOptions() const
 {
+    const UserToolbar& bar = const_cast<Workspace*>(this)->toolbar();
     ToolOptions o;
-    o.lineWidth = m_toolbar.LineWidthValue();
-    o.lineStyle = m_toolbar.LineStyle();
-    o.roundSize = m_toolbar.RoundSizeValue();
-    o.floodFillStyle = m_toolbar.FloodFillStyle();
-    o.zoomStyle = m_toolbar.ZoomStyle();
+    o.lineWidth = bar.LineWidthValue();
+    o.lineStyle = bar.LineStyle();
+    o.roundSize = bar.RoundSizeValue();
+    o.floodFillStyle = bar.FloodFillStyle();
+    o.zoomStyle = bar.ZoomStyle();
+    o.text = bar.TextString();
+    o.fontName = bar.FontNameString();
+    o.fontSize = bar.FontSizeValue();
+    o.fontStyle = bar.FontToolID();
+    o.textAlign = bar.TextAlignStyle();
     return o;
 }
 
 void Workspace::setLineWidthValue(float width)
 {
-    m_toolbar.setLineWidthValue(width);
+    toolbar().setLineWidthValue(width);
 }
 
 void Workspace::showPosition(const frmDocument& doc, const QString& text)

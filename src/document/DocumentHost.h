@@ -21,10 +21,20 @@ class frmDocument;
 // The values of the tool-options bar a document reads.
 struct ToolOptions {
     float lineWidth = 1.0f;         // pixels
-    qint32 lineStyle = 0;           // dash style of new segments
+    // The pressed line style button (0 solid, 1 dash, 2 dash-dot, 3 dot);
+    // dashStyleOfLineStyle gives the segments' dash style.
+    qint32 lineStyle = 0;
     qint32 roundSize = 0;           // corner rounding size (pixels)
     qint32 floodFillStyle = 10;     // tool code: 10 solid, 16 gradient
     qint32 zoomStyle = 12;          // tool code: 12 in, 18 out
+    // The text settings: the text, its font family and size (points), the
+    // style (0 plain, 1 bold, 2 italic, 3 both) and the alignment (0 left,
+    // 1 centre, 2 right).
+    QString text;
+    QString fontName;
+    qint32 fontSize = 10;
+    qint32 fontStyle = 0;
+    qint32 textAlign = 0;
 };
 
 class DocumentHost {

@@ -202,8 +202,7 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
 
 void frmDocument::refreshSelectionEnabling()
 {
-    // The line style control of the options bar follows `SeledRegions() > 0`
-    // once the bar exists; the commands follow the signal.
+    // The commands and the options bar's line style strip follow the signal.
     emit commandStateChanged();
     m_host.setHideBorderTick(*this, GetHideBorder());
 }

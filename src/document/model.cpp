@@ -160,7 +160,7 @@ void frmDocument::CreateRegion()
         PathRecord closing;
         closing.curve = {plan.last, plan.last, plan.first, plan.first};
         closing.color = (m_host.ColorFront() & 0x00FFFFFFu) | (Argb(kInvisibleAlpha) << 24);
-        closing.dashStyle = m_host.toolOptions().lineStyle;
+        closing.dashStyle = dashStyleOfLineStyle(m_host.toolOptions().lineStyle);
         closing.width = width;
         closing.pen = makeSegmentPen(closing.color, closing.width, closing.dashStyle);
         const int slot = *addPath(closing);
@@ -237,7 +237,7 @@ int frmDocument::PathWithinRegion(int pathIndex, int regionIndex) const
 void frmDocument::BuildSegmentPen(PathRecord& path, float extraWidth) const
 {
     path.color = m_host.ColorBorder();
-    path.dashStyle = m_host.toolOptions().lineStyle;
+    path.dashStyle = dashStyleOfLineStyle(m_host.toolOptions().lineStyle);
     path.width = m_host.toolOptions().lineWidth;
     path.pen = makeSegmentPen(path.color, path.width + extraWidth, path.dashStyle);
 }

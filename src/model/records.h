@@ -104,6 +104,18 @@ struct RegionRecord {
 // Dash styles of segment pens.
 enum DashStyle : qint32 { kDashSolid = 0, kDash = 1, kDot = 2, kDashDot = 3, kDashDotDot = 4 };
 
+// The options bar's line style buttons are ordered solid, dash, dash-dot,
+// dot; segments keep the dash style above. Anything else is solid.
+inline DashStyle dashStyleOfLineStyle(qint32 lineStyle)
+{
+    switch (lineStyle) {
+    case 1: return kDash;
+    case 2: return kDashDot;
+    case 3: return kDot;
+    default: return kDashSolid;
+    }
+}
+
 // One stroked cubic Bezier segment.
 struct PathRecord {
     BezierPoints curve{};

@@ -5,6 +5,7 @@
 
 #include "app/FrmTool.h"
 #include "app/Workspace.h"
+#include "controls/UserToolbar.h"
 #include "support/DocFixture.h"
 
 #include <QApplication>
@@ -55,15 +56,15 @@ TEST(FrmTool, EachButtonMakesItsToolCurrentInThePaletteAndTheDocument)
 TEST(FrmTool, FloodfillAndZoomTakeTheStyleOfTheOptionsBar)
 {
     Palette p;
-    p.f.ws.toolbar().setZoomStyle(18);
+    p.f.ws.toolbar().ZoomPress(18, true);
     QTest::keyClick(&p.tool, Qt::Key_Z);
     EXPECT_EQ(p.tool.GetTool(), 18);
     EXPECT_EQ(p.f.doc.toolCode, 18);
     EXPECT_EQ(p.tool.pressedButton(), 13);
-    p.f.ws.toolbar().setFloodFillStyle(16);
+    p.f.ws.toolbar().FloodFillPress(16, true);
     p.clickButton(11);
     EXPECT_EQ(p.f.doc.toolCode, 16);
-    p.f.ws.toolbar().setFloodFillStyle(0);   // no style chosen: solid
+    p.f.ws.toolbar().FloodFillPress(16, false);   // no style pressed: solid
     QTest::keyClick(&p.tool, Qt::Key_F);
     EXPECT_EQ(p.f.doc.toolCode, 10);
 }

@@ -4,6 +4,7 @@
 #include "app/FrmMain.h"
 #include "app/Workspace.h"
 #include "controls/Toolbars.h"
+#include "controls/UserToolbar.h"
 #include "support/SquareRegion.h"
 #include "support/TestEnv.h"
 #include "MainWindowSupport.h"

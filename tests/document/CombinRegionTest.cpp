@@ -2,8 +2,8 @@
 // drawing order, look), and that a refused or failed combination changes
 // nothing while bad input never leaves a dangling segment or an edgeless
 // region behind.
-#include "app/StandIns.h"
 #include "app/Workspace.h"
+#include "controls/UserToolbar.h"
 #include "geometry/ModCombinFun.h"
 #include "support/DocFixture.h"
 

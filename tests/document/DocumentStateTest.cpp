@@ -1,5 +1,6 @@
 // The document's state: tombstones, selection-dependent properties, snap
 // points, the page and the zoom matrices.
+#include "controls/UserToolbar.h"
 #include "support/DocFixture.h"
 #include "support/SquareRegion.h"
 
@@ -103,7 +104,7 @@ TEST(DocumentState, SegmentPenComesFromPaletteAndOptionsBar)
     DocFixture f;
     f.ws.tool().GetColor(0xFF000001u, 0xFF000002u, 0x80FF8000u, 1, true);
     f.ws.toolbar().setLineWidthValue(3.0f);
-    f.ws.toolbar().setLineStyle(kDot);
+    f.ws.toolbar().setLineStyle(3);   // the "Dot" button
     PathRecord p;
     f.doc.BuildSegmentPen(p, 2.0f);
     EXPECT_EQ(p.color, 0x80FF8000u);

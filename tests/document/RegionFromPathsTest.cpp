@@ -1,5 +1,6 @@
 // Regions made from the selected paths: chaining, reversal, the invisible
 // closing segment, bad selections and the capacity of the item arrays.
+#include "controls/UserToolbar.h"
 #include "support/CaseName.h"
 #include "support/DocFixture.h"
 
@@ -50,7 +51,7 @@ TEST_P(ChainCases, RegionEdgesFollowTheChain)
     f.ws.layers().setLayerCount(1);
     f.ws.layers().LoadLayers(QStringLiteral("Layer 6"), true, false, false, false, 5, 0);
     f.ws.tool().GetColor(0xFF123456u, 0xFF000000u, 0xFF000000u, 1, true);
-    f.ws.toolbar().setLineWidthValue(2.6f);
+    f.ws.toolbar().setLineWidthValue(3.0f);
     f.ws.toolbar().setLineStyle(kDash);
     for (const Seg& s : c.segs)
         f.line(s.a, s.b);
@@ -92,7 +93,7 @@ TEST_P(ChainCases, RegionEdgesFollowTheChain)
         EXPECT_EQ(closing.pen.color().alpha(), 1);
         EXPECT_EQ(closing.layerId, 0);
         EXPECT_EQ(closing.dashStyle, kDash);
-        EXPECT_FLOAT_EQ(closing.width, 2.6f);
+        EXPECT_FLOAT_EQ(closing.width, 3.0f);
         // Straight, from the last chain's end back to its start.
         EXPECT_EQ(closing.curve[0], closing.curve[1]);
         EXPECT_EQ(closing.curve[2], closing.curve[3]);

@@ -1,6 +1,7 @@
 // Rectangles and ellipses: their outlines point by point, what a drag or a
 // click commits, the preview, and a refused shape.
 #include "CanvasSupport.h"
+#include "controls/UserToolbar.h"
 #include "document/Canvas.h"
 #include "document/shapesGeometry.h"
 #include "support/CaseName.h"
