@@ -254,3 +254,21 @@ TEST(OptionsBar, EachToolPaintsItsIconAndName)
         EXPECT_EQ(dark > 0, !UserToolbar::toolName(tool).isEmpty()) << "tool " << tool;
     }
 }
+
+// The end of the program writes the bar's values; the next start reads
+// back the corner size and the brush pairs, not the width.
+TEST(OptionsBar, ClosingTheProgramStoresTheBarForTheNextStart)
+{
+    TestEnv env;
+    UserToolbar& bar = env.ws().toolbar();
+    bar.setRoundSizeValue(9);
+    bar.setLineWidthValue(5);
+    bar.setSoftExposureSizeValue(77);
+    env.ws().closePanels();
+    env.ws().settings().sync();
+    const std::unique_ptr<Workspace> next = env.makeWorkspace();
+    EXPECT_EQ(next->toolbar().RoundSizeValue(), 9);
+    EXPECT_FLOAT_EQ(next->toolbar().LineWidthValue(), 1.0f);
+    EXPECT_EQ(next->toolbar().storedExposure(UserToolbar::kSoft), 77);
+    EXPECT_EQ(next->settings().readLong(QStringLiteral("LineWidth")), 5);
+}
