@@ -91,7 +91,7 @@ void BM_TransformCommit(benchmark::State& state)
     frmDocument& doc = selectedGrid().doc;
     double dx = 7;
     for (auto _ : state) {
-        const QPointF from = bodyPoint(doc), to = from + QPointF(dx, 3);
+        const QPointF from = bodyPoint(doc), to = from + QPointF(dx, dx / 2);
         dx = -dx;   // back and forth, so the drawing stays on the page
         QMouseEvent press(QEvent::MouseButtonPress, from, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent move(QEvent::MouseMove, to, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

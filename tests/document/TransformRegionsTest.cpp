@@ -176,3 +176,59 @@ TEST(TransformRegions, AnImageWithoutItsPictureFileIsLeftAsItWasWithAMessage)
     ASSERT_EQ(f.env.dialogs().messages().size(), 1u);
     EXPECT_TRUE(f.env.dialogs().messages()[0].text.contains(QStringLiteral("0_9.png")));
 }
+
+TEST(TransformRegions, APictureOverTheSizeLimitIsRefusedAndChangesNothing)
+{
+    DocFixture f;
+    f.doc.SettingPlane(200, 100);
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(0xFFFF0000u);
+    const QString file = f.ws.folders().temps() + QStringLiteral("0_3.png");
+    ASSERT_TRUE(picture.save(file));
+    const int image = addImage(f, file, {150, 130, 40, 20});
+    f.doc.appendSeledRegion(image);
+    f.doc.RefreshAndDraw(true);
+    f.doc.setTool(7);
+    f.env.dialogs().answerMessage(MsgAnswer::Ok);
+    dragView(f.doc, {190, 150}, {190 + 20000, 160});   // the bottom-right handle, far out
+    const RegionRecord& r = f.doc.regions[size_t(image)];
+    EXPECT_EQ(ItemBounds(r.outline), (RectF{150, 130, 40, 20}));
+    EXPECT_EQ(QImage(file).size(), QSize(40, 20));
+    EXPECT_EQ(f.env.dialogs().messages().size(), 1u);
+}
+
+// Two squares sharing a side, both selected: the shared segment is moved
+// once, and an edge naming a deleted segment is passed over.
+TEST(TransformRegions, ASharedSegmentMovesOnceAndDeletedEdgesAreSkipped)
+{
+    DocFixture f;
+    f.doc.SettingPlane(200, 100);
+    const int a = rectRegion(f.doc, 120, 120, 20, 20);
+    const int b = rectRegion(f.doc, 140, 120, 20, 20);
+    RegionRecord& rb = f.doc.regions[size_t(b)];
+    // b's left side becomes a's right side (both run from (140,120) to (140,140)).
+    int shared = -1, own = -1;
+    for (int e : f.doc.regions[size_t(a)].edges)
+        if (f.doc.paths[size_t(e)].curve[0].X == 140 && f.doc.paths[size_t(e)].curve[3].X == 140)
+            shared = e;
+    for (int& e : rb.edges)
+        if (f.doc.paths[size_t(e)].curve[0].X == 140 && f.doc.paths[size_t(e)].curve[3].X == 140) {
+            own = e;
+            e = shared;
+        }
+    ASSERT_GE(shared, 0);
+    ASSERT_GE(own, 0);
+    f.doc.paths[size_t(own)].deleted = true;
+    rb.edges.push_back(own);   // a stale edge naming the deleted segment
+    rb.edgeCount = qint32(rb.edges.size());
+    f.doc.appendSeledRegion(a);
+    f.doc.appendSeledRegion(b);
+    f.doc.RefreshAndDraw(true);
+    f.doc.setTool(7);
+    const BezierPoints deletedBefore = f.doc.paths[size_t(own)].curve;
+    dragView(f.doc, {125, 125}, {135, 130});   // a move by (10, 5)
+    EXPECT_EQ(f.doc.paths[size_t(shared)].curve[0].X, 150.0f);
+    EXPECT_EQ(f.doc.paths[size_t(shared)].curve[3].X, 150.0f);
+    EXPECT_EQ(f.doc.paths[size_t(own)].curve, deletedBefore);
+    EXPECT_EQ(ItemBounds(f.doc.regions[size_t(b)].outline), (RectF{150, 125, 20, 20}));
+}
