@@ -14,6 +14,7 @@
 #include "model/DocRoutines.h"
 #include "model/DocumentModel.h"
 #include "model/records.h"
+#include "tools/ClsTrans.h"
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class Canvas;
@@ -271,6 +273,13 @@ signals:
     void commandStateChanged();
 
 public:
+    // ---- transform controller                       (document/transformFrame.cpp, transform.cpp)
+    // The Transfer tool's controller, made on first use. Its frame is built
+    // by every full redraw while the tool is on; after undo, redo or a change
+    // of selection other than its own commit the frame starts with its
+    // centre in the middle again.
+    ClsTrans& transController();
+
     // ---- shape creation                             (document/shapes.cpp)
     // The rectangle and ellipse tools (codes 4 and 5), driven by the canvas
     // while the left button is held: shapeTrackPress once the press is
@@ -429,6 +438,19 @@ private:
     bool m_middlePan = false;                   // the middle button drags the view
     bool m_blockedCursor = false;               // "VISIBLE" is showing
     qint32 m_clonePicked = -1;                  // the segment a clone press started on
+
+    // transform controller
+    std::vector<int> currentSelectionOrder() const;
+    void transformPress();
+    void transformMove();
+    void transformRelease();
+    void commitTransform(const QTransform& m, RectF frame);
+    void transformVector(RegionRecord& region, const QTransform& m, std::set<int>& donePaths);
+    void transformText(RegionRecord& region, const QTransform& m, RectF frame);
+    bool transformImage(int regionIndex, const QTransform& m);
+    std::unique_ptr<ClsTrans> m_trans;
+    std::vector<int> m_transSelection;          // the selection the frame was last built for
+    bool m_transStale = true;                   // undo or redo changed the geometry under it
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);

@@ -91,6 +91,7 @@ void frmDocument::RestoreFromHistory()
     if (h.LoadLayerSet(panel))
         InitionalLayerSet();   // the document's own copy follows the panel
     h.RestoreSnapshot(*this);
+    m_transStale = true;   // the transform frame starts afresh on the restored shapes
     // The image-editing tools (40, 41, 44) release their buffer and prepare
     // the last selected region here, and the Bezier pen is told the restored
     // path count, once those tools exist.

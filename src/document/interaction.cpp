@@ -61,10 +61,12 @@ void frmDocument::setTool(int code)
         ClearSeled(true);
     // 5. Pen: cleared when left, made anew (mode, path count, snap points)
     // when entered, once the pen tool exists.
-    // 6. Entering Transfer with a selection shows its frame (the controller
-    // is reset here once it exists).
-    if (code == kTransfer && old != kTransfer && SeledRegions() > 0)
-        RefreshAndDraw(false, false, true);
+    // 6. Entering Transfer with a selection shows its frame, the centre in
+    // its middle; the next press takes the frame from the selection.
+    if (code == kTransfer && old != kTransfer && SeledRegions() > 0) {
+        transController().setFrun(false);
+        RefreshAndDraw(false, false, true, true);
+    }
 }
 
 void frmDocument::RefreshMouseIcon()
@@ -150,9 +152,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         // Pencil: a stroke starts here once the pencil exists.
         break;
     case kTransfer:
-        // Transform controller: receives the press with the selection's
-        // outlines; a press outside its frame (value 16) goes back to the
-        // Selection tool through the host's HotKey(0) and ends the press.
+        transformPress();   // off the frame: back to Selection
         break;
     case kColorPick:
         ColorPick();
@@ -210,10 +210,8 @@ void frmDocument::surfaceMoved(QMouseEvent* event)
         dragFrame();
     else
         hover();
-    if (toolCode == kTransfer) {
-        // Transform controller: receives the move, repaints its frame and
-        // gives the cursor by its value, once it exists.
-    }
+    if (toolCode == kTransfer && !m_guideDragging)
+        transformMove();
 }
 
 void frmDocument::dragFrame()
@@ -249,7 +247,7 @@ void frmDocument::dragByTool(QPainter& s)
         // Pencil: records the pointer and draws the stroke so far.
         break;
     case kTransfer:
-        // Transform controller: the live preview.
+        transController().track(&s, true, pointerPoint, snapPoints, pressShift != 0);
         break;
     case kRiper:
         HitTest(pointerPoint);
@@ -368,7 +366,7 @@ void frmDocument::releaseByTool()
         // Pencil: the stroke becomes segments and a region.
         break;
     case kTransfer:
-        // Transform controller: commits the transform.
+        transformRelease();
         break;
     case kRiper:
         // Path cutter: acts at the pointer once it exists.

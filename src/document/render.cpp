@@ -144,9 +144,14 @@ void frmDocument::RedrawAfterHistory()
     RebuildSnapPoints();
     viewSize = SizeF{float(m_backBuffer.width()), float(m_backBuffer.height())};
     BlitBackBuffer();
-    if (m_canvas && alignVisible && alignLineCount > 0) {
+    if (m_canvas && ((alignVisible && alignLineCount > 0) || toolCode == kTransferTool)) {
         QPainter s(&m_canvas->picture());
-        drawGuides(s);
+        if (alignVisible && alignLineCount > 0)
+            drawGuides(s);
+        if (toolCode == kTransferTool) {   // the frame on the restored shapes
+            s.translate(viewOffset.X, viewOffset.Y);
+            drawTransformFrame(s, CollectTransformOutlines(), true);
+        }
     }
     showSurface();
     QApplication::restoreOverrideCursor();

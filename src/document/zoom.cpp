@@ -106,6 +106,8 @@ void frmDocument::ApplyZoom(bool save, bool centre)
         TransformPointPair(p, q, m);
         a = AlignLine{p.X, p.Y, q.X, q.Y, a.vertical};
     }
+    if (m_trans)
+        m_trans->transformCentre(m);   // the frame's centre lives in view coordinates too
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);

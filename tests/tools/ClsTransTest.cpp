@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -59,12 +60,44 @@ TEST(ClsTrans, PositiveAngleTurnsAnticlockwiseOnScreen)
     EXPECT_LT(moved.y(), 0);
 }
 
-TEST(ClsTrans, OutlinesWithoutAreaOrInfiniteValuesGiveTheIdentity)
+TEST(ClsTrans, EmptyOutlinesOrInfiniteValuesGiveTheIdentity)
+{
+    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(QPainterPath(), 10, 1, 1, 0, 0, {}).isIdentity());
+    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(rect100x50(), 0, std::numeric_limits<double>::infinity(), 0, 0, 0, {}).isIdentity());
+    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(rect100x50(), std::nan(""), 0, 0, 0, 0, {}).isIdentity());
+}
+
+// A straight stroke has no extent across it: that axis keeps its size and
+// takes no skew, while the other axis and the turn still act.
+TEST(ClsTrans, StrokesWithoutWidthStillTurnAndStretch)
 {
     QPainterPath line;
-    line.moveTo(0, 0);
-    line.lineTo(0, 0);
-    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(QPainterPath(), 10, 1, 1, 0, 0, {}).isIdentity());
-    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(line, 10, 1, 1, 0, 0, {}).isIdentity());
-    EXPECT_TRUE(ClsTrans::BuildTransformMatrix(rect100x50(), 0, std::numeric_limits<double>::infinity(), 0, 0, 0, {}).isIdentity());
+    line.moveTo(50, 0);
+    line.lineTo(50, 100);
+    const QTransform turn = ClsTrans::BuildTransformMatrix(line, 45, 0, 0, 0, 0, PointF(0.5f, 0.5f));
+    const RectF t = ItemBounds(turn.map(line));
+    EXPECT_NEAR(t.Width, 100, 1.01);    // a quarter turn lays it down
+    EXPECT_NEAR(t.Height, 0, 1.01);
+    const QTransform stretch = ClsTrans::BuildTransformMatrix(line, 0, 40, 100, 30, 30, PointF(0, 0));
+    const RectF s = ItemBounds(stretch.map(line));
+    EXPECT_NEAR(s.Height, 200, 1.01);
+    EXPECT_NEAR(s.X, 50, 1.01);          // the x skew still shifts the bottom end,
+    EXPECT_NEAR(s.Width, 30, 1.01);      // the width drag and the y skew do nothing
+}
+
+// A drag past the opposite side mirrors the shape; one that would leave no
+// size keeps a pixel, so a later drag can bring the shape back.
+TEST(ClsTrans, ScaleKeepsAtLeastOnePixel)
+{
+    struct Case {
+        double dw;
+        float left, width;
+    };
+    for (const Case& c : {Case{-100, 10, 1}, Case{-100.5, 9, 1}, Case{-250, -140, 150}}) {
+        SCOPED_TRACE(c.dw);
+        const QTransform m = ClsTrans::BuildTransformMatrix(rect100x50(), 0, c.dw, 0, 0, 0, PointF(0, 0));
+        const RectF b = ItemBounds(m.map(rect100x50()));
+        EXPECT_NEAR(b.X, c.left, 1.01);
+        EXPECT_NEAR(b.Width, c.width, 1.01);
+    }
 }
