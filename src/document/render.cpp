@@ -54,6 +54,7 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
             drawTransformFrame(s, CollectTransformOutlines(), transformFlag);
         }
     }
+    paintPenPending();
     if (!newBuffer && !noHistory)
         SaveUndo();   // every ordinary redraw after an edit is an undo point
     if (!noScreenUpdate)
@@ -99,6 +100,7 @@ void frmDocument::paintFeedbackBase()
         QPainter s(&m_canvas->picture());
         drawGuides(s);
     }
+    paintPenPending();
 }
 
 void frmDocument::drawFeedbackFrame(const std::function<void(QPainter&)>& feedback)
@@ -148,6 +150,7 @@ void frmDocument::RedrawAfterHistory()
         QPainter s(&m_canvas->picture());
         drawGuides(s);
     }
+    paintPenPending();
     showSurface();
     QApplication::restoreOverrideCursor();
     emit commandStateChanged();

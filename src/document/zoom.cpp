@@ -106,6 +106,7 @@ void frmDocument::ApplyZoom(bool save, bool centre)
         TransformPointPair(p, q, m);
         a = AlignLine{p.X, p.Y, q.X, q.Y, a.vertical};
     }
+    penZoom(m);   // a figure being drawn keeps its place on the drawing
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);
