@@ -131,6 +131,8 @@ void frmDocument::surfaceResized()
         const qint32 h = qint32(std::lround(pageRect.bottom - pageRect.top));
         const qint32 left = (s.width() - w) / 2;
         const qint32 top = (s.height() - h) / 2;
+        // A figure being drawn stays where it is on the page.
+        penZoom(QTransform::fromTranslate(left - pageRect.left, top - pageRect.top));
         pageRect = EdgesF{float(left), float(top), float(left + w), float(top + h)};
         RefreshAndDraw(true, toolCode != kTextTool, true);
     } else {
