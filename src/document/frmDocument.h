@@ -26,6 +26,7 @@
 #include <vector>
 
 class Canvas;
+class ClsFountainPen;
 class ClsStore;
 class ClsUnRedo;
 class QKeyEvent;
@@ -349,6 +350,17 @@ public:
     // shows "Invalid File", loads nothing and returns false.
     bool LoadFiles(const QString& fileName, bool NoRefresh = false);
 
+    // ---- Bezier pen                                 (document/pen.cpp)
+    // The pen of the Polygon and Bezier tools, made anew each time one of
+    // them is chosen after another tool; null before that.
+    const ClsFountainPen* fountainPen() const { return m_pen.get(); }
+    // The pen's segments become new paths (current layer, fromPen, the
+    // tool settings' pen) and, chained, one region; a figure not closed
+    // gets an invisible closing segment. Returns the number of segments,
+    // or 0 with the document unchanged (no segment, or no room: then the
+    // document-full message).
+    qint32 CommitPenPath();
+
 private:
     // properties and page set-up
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
@@ -451,6 +463,30 @@ private:
     std::unique_ptr<ClsTrans> m_trans;
     std::vector<int> m_transSelection;          // the selection the frame was last built for
     bool m_transStale = true;                   // undo or redo changed the geometry under it
+
+    // Bezier pen
+    struct PenDeleter {
+        void operator()(ClsFountainPen* pen) const;
+    };
+    std::unique_ptr<ClsFountainPen, PenDeleter> m_pen;
+    bool penActive() const;                     // tool 1 or 2 with its pen
+    void reloadPen();                           // empty, on this document's paths and snap points
+    void penFollowDocument();                   // after a recorded or restored state
+    void commitPenFigure();
+    void penPress();
+    void penDrag();
+    void penRelease();
+    void penAfterUp();
+    void penHover();
+    void penLeaving();                          // a figure of 2 segments or more is committed
+    void penToolChanged(int old, int code);
+    bool penHasUndo() const;
+    bool penHasRedo() const;
+    bool penUndo();                             // true when the pen took the step
+    bool penRedo();
+    void penZoom(const QTransform& matrix);
+    void drawPenPending(QPainter& viewPainter) const;
+    void paintPenPending();                     // on the surface's picture
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);

@@ -37,8 +37,7 @@ void frmDocument::SaveUndo()
     if (!h.SaveLayerSet(m_host.layerList()))
         m_host.dialogs().say(QStringLiteral("The layer list could not be recorded for undo."), MsgIcon::Critical,
                              MsgButtons::Ok, this);
-    // The Bezier pen is told the recorded path count here (its CountPath)
-    // once the pen exists.
+    penFollowDocument();
     markModified();
 }
 
@@ -49,28 +48,32 @@ void frmDocument::ScaleUndo(const QTransform& matrix)
 }
 
 // The Bezier pen's unfinished drawing takes Undo first (its last segment is
-// removed on the preview) once the pen exists; then the document history.
+// removed on the preview); then the document history.
 void frmDocument::SetUndo()
 {
+    if (penUndo())
+        return;
     if (history().Undo())
         RestoreFromHistory();
 }
 
-// Likewise the pen's redoable segments come first once the pen exists.
+// Likewise the segments the pen's Undo took come back first.
 void frmDocument::setRedo()
 {
+    if (penRedo())
+        return;
     if (history().Redo())
         RestoreFromHistory();
 }
 
 bool frmDocument::GetUndo() const
 {
-    return m_history && m_history->isUndoActive();
+    return penHasUndo() || (m_history && m_history->isUndoActive());
 }
 
 bool frmDocument::GetRedo() const
 {
-    return m_history && m_history->isRedoActive();
+    return penHasRedo() || (m_history && m_history->isRedoActive());
 }
 
 void frmDocument::UndoInx()
@@ -93,9 +96,9 @@ void frmDocument::RestoreFromHistory()
     h.RestoreSnapshot(*this);
     m_transStale = true;   // the transform frame starts afresh on the restored shapes
     // The image-editing tools (40, 41, 44) release their buffer and prepare
-    // the last selected region here, and the Bezier pen is told the restored
-    // path count, once those tools exist.
+    // the last selected region here once those tools exist.
     RedrawAfterHistory();
+    penFollowDocument();
     markModified();
     QApplication::restoreOverrideCursor();
 }

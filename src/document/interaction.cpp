@@ -39,10 +39,8 @@ void frmDocument::setTool(int code)
     // 2. End what the tool being left had under way.
     screenDrag = false;
     const int old = toolCode;
-    if ((old == kPolygon || old == kBezier) && code != old) {
-        // Pen: a pending figure of at least 2 segments is committed here
-        // once the pen tool exists.
-    }
+    if ((old == kPolygon || old == kBezier) && code != kPolygon && code != kBezier)
+        penLeaving();   // a figure of at least 2 segments is committed
     if (old == kText) {
         // Text: the input window closes and the text is finished here once
         // the text tool exists.
@@ -60,7 +58,8 @@ void frmDocument::setTool(int code)
     if (SeledRegions() > 0 && code != kSelection && code != kTransfer && !isZoom(code))
         ClearSeled(true);
     // 5. Pen: cleared when left, made anew (mode, path count, snap points)
-    // when entered, once the pen tool exists.
+    // when entered.
+    penToolChanged(old, code);
     // 6. Entering Transfer with a selection shows its frame, the centre in
     // its middle; the next press takes the frame from the selection.
     if (code == kTransfer && old != kTransfer && SeledRegions() > 0) {
@@ -138,8 +137,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         break;
     case kPolygon:
     case kBezier:
-        // Pen: the pen receives the press (and, straight mode, the release)
-        // and a closed figure is committed, once the pen tool exists.
+        penPress();   // straight mode also releases at once
         break;
     case kText:
         // Text: the text tool receives the press once it exists.
@@ -231,6 +229,7 @@ void frmDocument::dragFrame()
         shapeTrackMove(pressShift != 0);   // draws its own feedback frame
         return;
     }
+    penDrag();   // the pen's figure is part of every frame's base
     drawFeedbackFrame([this](QPainter& s) { dragByTool(s); });
 }
 
@@ -239,9 +238,6 @@ void frmDocument::dragByTool(QPainter& s)
     switch (toolCode) {
     case kSelection:
         selectionDrag(s);
-        break;
-    case kBezier:
-        // Pen: receives the move when the pointer left the press point.
         break;
     case kPencil:
         // Pencil: records the pointer and draws the stroke so far.
@@ -293,8 +289,7 @@ void frmDocument::hover()
             m_canvas->setCursor(resourceCursor(QStringLiteral("NORMAL")));
         break;
     case kBezier:
-        // Pen: "BEZIEROVER" over its pending figure, once the pen exists.
-        m_canvas->setCursor(resourceCursor(QStringLiteral("BEZIER")));
+        penHover();
         break;
     case kRiper:
         HitTest(pointerPoint);
@@ -336,8 +331,7 @@ void frmDocument::surfaceReleased(QMouseEvent* event)
         return;
     pressActive = false;
     if (screenDrag) {
-        endPan();
-        // Pen: its pending figure is drawn again here once the pen exists.
+        endPan();   // the full redraw draws the pen's pending figure again
         return;   // a pan changes nothing in the drawing
     }
     releaseByTool();
@@ -352,7 +346,7 @@ void frmDocument::releaseByTool()
         break;
     case kPolygon:
     case kBezier:
-        // Pen: receives the release; a closed figure is committed.
+        penRelease();   // straight mode released at its press
         break;
     case kText:
         // Text: the preview is redrawn and the options bar's text field

@@ -175,7 +175,10 @@ void frmDocument::panFrame()
     {
         QPainter s(&picture);
         s.drawImage(QPointF(dx, dy), backBuffer());
-        // Pen: its pending figure is drawn shifted alike here once the pen exists.
+        s.save();
+        s.translate(viewOffset.X + dx, viewOffset.Y + dy);
+        drawPenPending(s);
+        s.restore();
         if (alignVisible && alignLineCount > 0) {
             const PointF kept = viewOffset;
             viewOffset = PointF{kept.X + dx, kept.Y + dy};

@@ -54,6 +54,7 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
             drawTransformFrame(s, CollectTransformOutlines(), transformFlag);
         }
     }
+    paintPenPending();
     if (!newBuffer && !noHistory)
         SaveUndo();   // every ordinary redraw after an edit is an undo point
     if (!noScreenUpdate)
@@ -99,6 +100,7 @@ void frmDocument::paintFeedbackBase()
         QPainter s(&m_canvas->picture());
         drawGuides(s);
     }
+    paintPenPending();
 }
 
 void frmDocument::drawFeedbackFrame(const std::function<void(QPainter&)>& feedback)
@@ -153,6 +155,7 @@ void frmDocument::RedrawAfterHistory()
             drawTransformFrame(s, CollectTransformOutlines(), true);
         }
     }
+    paintPenPending();
     showSurface();
     QApplication::restoreOverrideCursor();
     emit commandStateChanged();

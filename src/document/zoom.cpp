@@ -108,6 +108,7 @@ void frmDocument::ApplyZoom(bool save, bool centre)
     }
     if (m_trans)
         m_trans->transformCentre(m);   // the frame's centre lives in view coordinates too
+    penZoom(m);   // a figure being drawn keeps its place on the drawing
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);
@@ -132,6 +133,8 @@ void frmDocument::surfaceResized()
         const qint32 h = qint32(std::lround(pageRect.bottom - pageRect.top));
         const qint32 left = (s.width() - w) / 2;
         const qint32 top = (s.height() - h) / 2;
+        // A figure being drawn stays where it is on the page.
+        penZoom(QTransform::fromTranslate(left - pageRect.left, top - pageRect.top));
         pageRect = EdgesF{float(left), float(top), float(left + w), float(top + h)};
         RefreshAndDraw(true, toolCode != kTextTool, true);
     } else {
