@@ -21,6 +21,7 @@ int plainRect(DocFixture& f, float x, float y, float w, float h, Argb fill, qint
     const int r = rectRegion(f.doc, x, y, w, h, layer);
     f.doc.regions[size_t(r)].fillColor = fill;
     f.doc.regions[size_t(r)].hideBorder = true;
+    f.doc.regions[size_t(r)].borderWidth = 0;
     f.doc.regions[size_t(r)].dirty = true;
     return r;
 }
@@ -165,6 +166,7 @@ TEST(Export, TooSmallOrEmptyDrawingsAreRefusedAndNothingIsWritten)
     QTemporaryDir dir;
     for (bool empty : {false, true}) {
         DocFixture f;
+        f.env.dialogs().answerAllMessages(MsgAnswer::Ok);
         setUpPage(f);
         if (!empty)
             plainRect(f, 110, 110, 15, 12, kRed);
@@ -182,6 +184,7 @@ TEST(Export, FailedWriteKeepsTheOldFileAndSaysWhy)
 {
     QTemporaryDir dir;
     DocFixture f;
+    f.env.dialogs().answerAllMessages(MsgAnswer::Ok);
     setUpPage(f);
     plainRect(f, 110, 110, 40, 40, kRed);
     const QString folder = dir.filePath(QStringLiteral("folder.png"));
