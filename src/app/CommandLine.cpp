@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BooleanCommand.h"
+#include "app/ExportCommand.h"
 #include "files/DocumentDump.h"
 #include "platform/FileNames.h"
 
@@ -27,6 +28,8 @@ const std::vector<Subcommand>& subcommands()
     static const std::vector<Subcommand> list = {
         {"boolean", "boolean union|intersect|exclude CASE.json [--reps N]", runBooleanCommand},
         {"dump", "dump FILE.qcd", runDumpCommand},
+        {"export", "export FILE.qcd OUT... [--sizes N,N,...] [--page] [--opaque] [--pages] [--quality Q]",
+         runExportCommand},
     };
     return list;
 }

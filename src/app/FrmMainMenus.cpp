@@ -1,6 +1,7 @@
 // The menu bar, the hidden "&Image" menu and the rules that enable their
 // entries when a menu opens.
 #include "app/FrmMain.h"
+#include "app/FrmExport.h"
 #include "app/FrmTool.h"
 
 #include "app/MainMenus.h"
@@ -80,8 +81,11 @@ void FrmMain::buildFileMenu()
     for (const char* kind : {"ICO Windows Icon File", "PNG with Transparency", "GIF Image", "JPEG Image", "BMP Image"}) {
         QAction* entry = m.exportMenu->addAction(QLatin1String(kind));
         // Every entry opens the one export dialog (FrmExport, modal), which
-        // asks for the kind itself; it arrives with image export.
-        connect(entry, &QAction::triggered, this, [this] { commandTarget("FrmExport"); });
+        // asks for the kind itself.
+        connect(entry, &QAction::triggered, this, [this] {
+            if (frmDocument* doc = commandTarget("FrmExport"))
+                FrmExport::run(m_ws, *doc, this);
+        });
     }
     // Printing exists but is not offered in the menu.
     QAction* printSeparators[2] = {m.file->addSeparator(), nullptr};

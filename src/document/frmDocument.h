@@ -11,6 +11,7 @@
 // current zoom, before the scroll offset is added.
 
 #include "document/DocumentHost.h"
+#include "files/ExportOptions.h"
 #include "model/DocRoutines.h"
 #include "model/DocumentModel.h"
 #include "model/records.h"
@@ -361,6 +362,29 @@ public:
     // document-full message).
     qint32 CommitPenPath();
 
+    // ---- image export                               (document/export.cpp, exportFiles.cpp)
+    // The drawing as a picture at zoom level 0: the regions of the layers of
+    // the list (one layer only with `onlyLayer`), filled and bordered, over
+    // the background colour unless the format keeps it transparent. Mode 0
+    // takes the drawing's extent (borders included), mode 1 the page. With
+    // `box` the picture is box x box pixels and the drawing is fitted into
+    // it, enlarged too, and drawn at that size. An empty drawing (mode 0)
+    // gives a null picture and `why`.
+    QImage RenderExport(const ExportOptions& options, QString* why,
+                        std::optional<qint32> onlyLayer = std::nullopt, int box = 0);
+    // Renders and writes `fileName` as the options say; reports, never asks.
+    ExportOutcome exportTo(const QString& fileName, const ExportOptions& options);
+    // The export of the dialog and of printing: `m_DIB` (when given) gets the
+    // rendered picture; with `isExport` the file is written. A failure shows
+    // the file's extension, ": " and the cause, and returns false.
+    bool ExportToFile(const QString& fileName, qint32 m_Type, qint16 m_Mode, qint32 m_Soomth,
+                      qint32 m_InterMode, bool m_transP, bool m_GifDither, qint16 m_GifColor,
+                      qint16 m_JpegQuality, QImage* m_DIB, bool isExport);
+    // One TIFF page of the page's size per layer of the list, transparent
+    // around the items.
+    bool ExportToMultiTiff(const QString& fileName, qint32 m_Type, qint16 m_Mode, qint32 m_Soomth,
+                           qint32 m_InterMode, QImage* m_DIB, bool isExport);
+
 private:
     // properties and page set-up
     bool validRegion(int index) const { return index >= 0 && index < regionCount && index < int(regions.size()); }
@@ -390,6 +414,8 @@ private:
     std::vector<LayerPass> drawLayerOrder() const;
     void drawRegion(QPainter& g, RegionRecord& region, QRectF& frames, bool& anyFrame);
     void rebuildOutline(RegionRecord& region);
+    // Outline and brush brought up to date before drawing.
+    void prepareRegion(RegionRecord& region);
     void drawNodeMarks(QPainter& g, const RegionRecord& region);
     void ensureBackBuffer(bool fresh);
     Canvas* m_canvas = nullptr;
@@ -408,6 +434,13 @@ private:
 
     // guide lines
     void drawGuides(QPainter& g) const;
+
+    // image export
+    std::optional<QRectF> exportExtent(const QTransform& fit, std::optional<qint32> onlyLayer);
+    void drawExportItems(QPainter& g, std::optional<qint32> onlyLayer, double viewScale);
+    ExportOutcome exportIcon(const QString& fileName, const ExportOptions& options);
+    ExportOutcome exportPages(const QString& fileName, const ExportOptions& options);
+    bool reportExport(const QString& fileName, const ExportOutcome& outcome);
 
     // layers
     struct StoreDeleter {

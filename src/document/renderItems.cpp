@@ -92,7 +92,7 @@ void frmDocument::rebuildOutline(RegionRecord& r)
     ChainEdges(candidates, r, first, last);
 }
 
-void frmDocument::drawRegion(QPainter& g, RegionRecord& r, QRectF& frames, bool& anyFrame)
+void frmDocument::prepareRegion(RegionRecord& r)
 {
     if (r.dirty) {
         if (r.kind != kTextRegion && r.kind != kImageRegion)
@@ -104,7 +104,12 @@ void frmDocument::drawRegion(QPainter& g, RegionRecord& r, QRectF& frames, bool&
         // had their transforms scaled by the zoom itself.
         BuildRegionBrush(r);
     }
+    r.dirty = false;
+}
 
+void frmDocument::drawRegion(QPainter& g, RegionRecord& r, QRectF& frames, bool& anyFrame)
+{
+    prepareRegion(r);
     if (screenProfile) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(Qt::NoBrush);

@@ -11,6 +11,7 @@
 #include "MainWindowSupport.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -234,9 +235,16 @@ TEST(MenuCommands, ExportEntriesAllOpenTheSameDialog)
     entry(main, {"&File", "&Export...", kinds[0]})->trigger();
     EXPECT_EQ(spy.count(), 0);
     main.newDocument();
-    for (const char* kind : kinds)
+    QStringList opened;
+    for (const char* kind : kinds) {
+        env.dialogs().answerWindow([&opened](QDialog& d) {
+            opened << d.windowTitle();
+            d.reject();
+        });
         choose(main, {"&File", "&Export...", kind});
+    }
     EXPECT_EQ(commands(spy), std::vector<Command>(5, Command{"FrmExport", 0}));
+    EXPECT_EQ(opened, QStringList(5, QStringLiteral("Export")));
     EXPECT_TRUE(env.dialogs().messages().empty());
     EXPECT_TRUE(env.dialogs().fileDialogs().empty());
 }
