@@ -152,9 +152,7 @@ TEST(DocumentLayers, SwitchingBackShowsEveryLayersItems)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(showActive(main));
     FrmLayer& panel = env.ws().layers();
     main.newDocument();
     frmDocument& first = *main.ActiveDocFrm();
@@ -181,9 +179,7 @@ TEST(DocumentLayers, UndoingALayersRemovalEnablesDeleteAgain)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(showActive(main));
     FrmLayer& panel = env.ws().layers();
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();

@@ -282,9 +282,7 @@ TEST(MenuCommands, ZoomToFitKeyGoesBackToOneHundredPercent)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(showActive(main));
     main.newDocument();
     frmDocument& doc = *main.ActiveDocFrm();
     const EdgesF centred = doc.pageRect;
@@ -352,9 +350,7 @@ TEST(EnablingRules, ShortcutsFollowTheSelectionWithoutOpeningTheMenu)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(showActive(main));
     main.newDocument();
     QSignalSpy spy(&main, &FrmMain::documentCommand);
     QTest::keyClick(main.ActiveDocFrm(), Qt::Key_X, Qt::ControlModifier);
@@ -399,9 +395,7 @@ TEST(EnablingRules, MenuEntriesAndToolbarButtonsAgreeAfterEveryChange)
 {
     TestEnv env;
     MainWithFiles main(env.ws());
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(showActive(main));
     main.newDocument();
     frmDocument& first = *main.ActiveDocFrm();
     const std::vector<QPoint> squares = addSquares(first, 3);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -95,4 +96,13 @@ inline void choose(FrmMain& main, const QStringList& captions)
         return;
     }
     a->trigger();
+}
+
+// Shows the main window and waits until it is the active window, as keys and
+// the active-document rules need.
+inline bool showActive(FrmMain& main)
+{
+    main.show();
+    main.activateWindow();
+    return QTest::qWaitForWindowActive(&main);
 }

@@ -7,6 +7,7 @@
 #include "geometry/CombineRegions.h"
 #include "geometry/ModCombinFun.h"
 #include "RegionCheck.h"
+#include "support/RegionShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,7 @@ RegionLoop box(float x0, float y0, float x1, float y1)
     return loop;
 }
 
-// The same box walked clockwise.
-RegionLoop reversed(RegionLoop loop)
-{
-    RegionLoop out;
-    for (auto it = loop.rbegin(); it != loop.rend(); ++it) {
-        BLine s;
-        s.p0 = it->p3;
-        s.p1 = it->p2;
-        s.p2 = it->p1;
-        s.p3 = it->p0;
-        out.push_back(s);
-    }
-    return out;
-}
+using regionshapes::reversed;   // the same box walked clockwise
 
 struct Case {
     const char* what;
