@@ -1,5 +1,6 @@
 #include "app/FrmExport.h"
 
+#include "app/Pictures.h"
 #include "app/Workspace.h"
 #include "document/frmDocument.h"
 #include "platform/Dialogs.h"
@@ -55,11 +56,19 @@ void FrmExport::buildControls()
     setPalette(pal);
     setAutoFillBackground(true);
     auto* grid = new QGridLayout(this);
+    // The decorative picture stands in a column of its own on the left.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture"));
+    QPixmap pm;
+    if (pm.loadFromData(pictureResource(QStringLiteral("EXPORT"))))
+        picture->setPixmap(pm);
+    picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(picture, 0, 0, 10, 1);
     auto* title = new QLabel(QStringLiteral("Export Icon..."), this);
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    grid->addWidget(title, 0, 0, 1, 2);
+    grid->addWidget(title, 0, 1, 1, 2);
     m_comboSizes = new QComboBox(this);
     m_comboSizes->addItems({QStringLiteral("Only image size"), QStringLiteral("Page size")});
     m_comboQuality = new QComboBox(this);
@@ -78,31 +87,31 @@ void FrmExport::buildControls()
     m_gifDither = new QCheckBox(QStringLiteral("GIF &Dither"), this);
     auto* note = new QLabel(QStringLiteral("* Unavailability within JPG and BMP formats."), this);
     note->setStyleSheet(QStringLiteral("color: red"));
-    grid->addWidget(sizesLabel, 1, 0);
-    grid->addWidget(m_comboSizes, 1, 1);
-    grid->addWidget(qualityLabel, 2, 0);
-    grid->addWidget(m_comboQuality, 2, 1);
-    grid->addWidget(m_smoothCheck, 3, 1);
-    grid->addWidget(m_transCheck, 4, 1);
-    grid->addWidget(note, 5, 0, 1, 2);
-    grid->addWidget(gifLabel, 6, 0);
-    grid->addWidget(m_comboGIF, 6, 1);
-    grid->addWidget(m_gifDither, 7, 1);
+    grid->addWidget(sizesLabel, 1, 1);
+    grid->addWidget(m_comboSizes, 1, 2);
+    grid->addWidget(qualityLabel, 2, 1);
+    grid->addWidget(m_comboQuality, 2, 2);
+    grid->addWidget(m_smoothCheck, 3, 2);
+    grid->addWidget(m_transCheck, 4, 2);
+    grid->addWidget(note, 5, 1, 1, 2);
+    grid->addWidget(gifLabel, 6, 1);
+    grid->addWidget(m_comboGIF, 6, 2);
+    grid->addWidget(m_gifDither, 7, 2);
     gifLabel->hide();
     m_comboGIF->hide();
     m_gifDither->hide();
     m_previewNote = new QLabel(this);
-    grid->addWidget(m_previewNote, 8, 0, 1, 2);
+    grid->addWidget(m_previewNote, 8, 1, 1, 2);
     auto* scroll = new QScrollArea(this);
     m_preview = new QLabel(scroll);
     scroll->setWidget(m_preview);
     scroll->setMinimumSize(420, 280);
-    grid->addWidget(scroll, 0, 2, 10, 1);
+    grid->addWidget(scroll, 0, 3, 10, 1);
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    grid->addWidget(m_ok, 9, 0);
-    grid->addWidget(m_cancel, 9, 1);
+    grid->addWidget(m_ok, 9, 1);
+    grid->addWidget(m_cancel, 9, 2);
     connect(m_comboQuality, &QComboBox::activated, this, [this] { ComboQuality_Click(); });
     connect(m_smoothCheck, &QCheckBox::clicked, this, [this] { SmoothCheck_Click(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });

@@ -30,8 +30,9 @@ std::optional<QRectF> frmDocument::exportExtent(const QTransform& fit, std::opti
             if (r.deleted || r.hidden || (layer.layerId && r.layerId != *layer.layerId))
                 continue;
             prepareRegion(r);
-            const RectF b = ItemBounds(r.outline);
-            QRectF box = b.toQRectF();
+            // The border width is kept at zoom level 0: it widens the box
+            // after the box is taken there.
+            QRectF box = fit.mapRect(ItemBounds(r.outline).toQRectF());
             if (r.kind != kTextRegion && r.kind != kImageRegion) {
                 const double half = double(r.borderWidth / 2);
                 box.adjust(-half, -half, double(r.borderWidth) - half, double(r.borderWidth) - half);
@@ -41,7 +42,7 @@ std::optional<QRectF> frmDocument::exportExtent(const QTransform& fit, std::opti
     }
     if (boxes.isEmpty())
         return std::nullopt;
-    const RectF e = ItemBounds(fit.map(boxes));
+    const RectF e = ItemBounds(boxes);
     if (e.Width < 1.0f || e.Height < 1.0f)
         return std::nullopt;
     return e.toQRectF();

@@ -496,6 +496,7 @@ private:
     std::unique_ptr<ClsTrans> m_trans;
     std::vector<int> m_transSelection;          // the selection the frame was last built for
     bool m_transStale = true;                   // undo or redo changed the geometry under it
+    bool m_transCommitting = false;             // the redraw after the controller's own commit
 
     // Bezier pen
     struct PenDeleter {

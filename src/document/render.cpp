@@ -45,6 +45,10 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
         DrawItems(g);
     }   // the buffer's translation ends with its painter
     BlitBackBuffer();
+    // An edit other than the controller's own commit (a flip, an alignment,
+    // ...) moved the shapes under the frame: it starts afresh, centre too.
+    if (!newBuffer && !noHistory && !m_transCommitting)
+        m_transStale = true;
     if (m_canvas && ((alignVisible && alignLineCount > 0) || toolCode == kTransferTool)) {
         QPainter s(&m_canvas->picture());
         if (alignVisible && alignLineCount > 0)

@@ -103,7 +103,9 @@ void frmDocument::commitTransform(const QTransform& m, RectF frame)
             transformVector(r, m, donePaths);
     }
     RebuildSnapPoints();
+    m_transCommitting = true;   // the frame keeps the centre the commit carried along
     RefreshAndDraw();
+    m_transCommitting = false;
     QApplication::restoreOverrideCursor();
 }
 

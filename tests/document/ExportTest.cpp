@@ -5,6 +5,7 @@
 // independent readers; failures keep the old file and say why.
 #include "layers/FrmLayer.h"
 #include "CanvasSupport.h"
+#include "model/DocRoutines.h"
 #include "support/PictureReaders.h"
 
 #include <QFile>
@@ -58,6 +59,77 @@ TEST(Export, ImageExtentIsThePictureCutNeitherRowNorColumn)
     ASSERT_EQ(img.size(), QSize(100, 50));
     for (QPoint p : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 49), QPoint(99, 49), QPoint(50, 25)})
         EXPECT_TRUE(pixelIs(img, p.x(), p.y(), kRed, 0)) << p.x() << "," << p.y();
+}
+
+// A 100 x 50 picture, every pixel different, placed as an image region:
+// the export is the picture, pixel for pixel. With its picture file gone the
+// region is left out and the rest still exported, to a name that is not
+// ASCII.
+TEST(Export, AnImageRegionIsItsPicturePixelForPixelAndIsLeftOutWhenItsFileIsGone)
+{
+    QTemporaryDir dir;
+    DocFixture f;
+    f.env.dialogs().answerAllMessages(MsgAnswer::Ok);
+    setUpPage(f);
+    QImage picture(100, 50, QImage::Format_ARGB32);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.setPixel(x, y, qRgba(2 * x, 5 * y, 255 - 2 * x, 255));
+    const QString file = f.ws.folders().temps() + QStringLiteral("0_5.png");
+    ASSERT_TRUE(picture.save(file));
+    RegionRecord r;
+    r.kind = kImageRegion;
+    r.imageFile = file;
+    const RectF place{120, 130, 100, 50};
+    r.outline.addRect(place.toQRectF());
+    r.imageRect = r.imageBounds = place;
+    const int image = f.doc.addRegion(r).value_or(-1);
+    ASSERT_GE(image, 0);
+    BuildRegionBrush(f.doc.regions[size_t(image)]);
+    f.doc.regions[size_t(image)].dirty = true;
+    const QImage img = render(f);
+    ASSERT_EQ(img.size(), picture.size());
+    int wrong = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            wrong += img.pixel(x, y) != picture.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+
+    ASSERT_TRUE(QFile::remove(file));
+    plainRect(f, 240, 130, 20, 20, kRed);
+    f.doc.regions[size_t(image)].dirty = true;
+    const QString path = dir.filePath(QStringLiteral("ícono ñ 图标.png"));
+    const ExportOutcome out = f.doc.exportTo(path, ExportOptions{});
+    ASSERT_TRUE(out.ok) << out.why.toStdString();
+    const ReaderAnswer a = readWithPillow(path);
+    EXPECT_EQ(a.err, QString());
+    ASSERT_EQ(a.entries.size(), 1u);
+    const QImage& back = a.entries[0].pixels;
+    EXPECT_TRUE(pixelIs(back, back.width() - 5, 5, kRed, 0));
+    EXPECT_EQ(qAlpha(back.pixel(30, 20)), 0);   // where the picture was
+}
+
+// The export is drawn at 100 % whatever the view's zoom.
+TEST(Export, ZoomedViewExportsAsAtOneHundredPercent)
+{
+    DocFixture f;
+    setUpPage(f);
+    plainRect(f, 120, 130, 60, 30, kRed);
+    square(f, 200, 140, 24, kBlue);
+    const QImage before = render(f);
+    f.doc.ZoomIn();
+    f.doc.ZoomIn();
+    ASSERT_EQ(f.doc.zoomLevel, 2);
+    const QImage zoomed = render(f);
+    ASSERT_EQ(zoomed.size(), before.size());
+    int worst = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = zoomed.pixel(x, y);
+            worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                              std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 8);
 }
 
 TEST(Export, BordersWidenTheExtentAndPageModeCutsAtThePage)

@@ -130,6 +130,24 @@ TEST(TransformTool, CentreMoveAndStillClicksRecordNothing)
     EXPECT_NE(c.curves(region), before);
 }
 
+// A moved centre belongs to the shapes it was placed on: a flip from the
+// menu puts it back in the middle of the new frame, while the tool's own
+// commit carries it along.
+TEST(TransformTool, AnEditOtherThanTheToolsOwnPutsTheCentreBackInTheMiddle)
+{
+    TransferCanvas c;
+    c.rectangleUnderTransfer();
+    ClsTrans& t = c.f.doc.transController();
+    c.drag({200, 145}, {175, 135});   // the centre moved, clear of every snap point
+    c.drag({220, 160}, {230, 170});   // the body moved: the centre with it
+    EXPECT_NEAR(t.centre().X, 185, 1.01);
+    EXPECT_NEAR(t.centre().Y, 145, 1.01);
+    c.f.doc.setPathFlips(0);
+    const RectF b = t.bounds();
+    EXPECT_NEAR(t.centre().X, b.X + b.Width / 2, 0.01);
+    EXPECT_NEAR(t.centre().Y, b.Y + b.Height / 2, 0.01);
+}
+
 TEST(TransformTool, APressOffTheFrameGoesBackToSelection)
 {
     TransferCanvas c;
