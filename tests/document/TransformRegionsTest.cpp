@@ -137,6 +137,7 @@ TEST(TransformRegions, AnImageTurnedAQuarterSwapsItsSidesAndKeepsItsPixels)
     const int image = addImage(f, versioned, {150, 130, 40, 20});
     f.doc.appendSeledRegion(image);
     f.doc.RefreshAndDraw(true);
+    f.doc.SaveUndo();   // the undo point the picture's import leaves
     f.doc.setTool(7);
     // A quarter turn: 45 angle units from the bottom-right zone.
     const RectF b = f.doc.transController().bounds();
@@ -158,6 +159,15 @@ TEST(TransformRegions, AnImageTurnedAQuarterSwapsItsSidesAndKeepsItsPixels)
     // Turned anticlockwise on screen: the red half is now at the bottom.
     EXPECT_TRUE(near(now, 10, 35, kRed, 40));
     EXPECT_TRUE(near(now, 10, 5, kBlue, 40));
+    // One Undo brings back the region as it was, picture and all.
+    f.doc.SetUndo();
+    const RegionRecord& back = f.doc.regions[size_t(image)];
+    EXPECT_EQ(ItemBounds(back.outline), (RectF{150, 130, 40, 20}));
+    EXPECT_EQ(back.imageRect, (RectF{150, 130, 40, 20}));
+    const QImage restored(back.imageFile);
+    ASSERT_EQ(restored.size(), QSize(40, 20));
+    EXPECT_TRUE(near(restored, 5, 10, kRed, 0));
+    EXPECT_TRUE(near(restored, 35, 10, kBlue, 0));
 }
 
 TEST(TransformRegions, AnImageWithoutItsPictureFileIsLeftAsItWasWithAMessage)

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace canvas_test;
 
@@ -128,6 +129,23 @@ TEST(TransformTool, CentreMoveAndStillClicksRecordNothing)
             cornerKept = cornerKept || (std::abs(p.X - 150) < 1 && std::abs(p.Y - 120) < 1);
     EXPECT_TRUE(cornerKept);
     EXPECT_NE(c.curves(region), before);
+}
+
+// A drag that leaves the window far behind still lands as finite geometry,
+// and one Undo takes it back.
+TEST(TransformTool, ADragFarOutsideTheWindowStaysFiniteAndUndoes)
+{
+    TransferCanvas c;
+    const int region = c.rectangleUnderTransfer();
+    const std::vector<BezierPoints> before = c.curves(region);
+    c.drag({250, 170}, {30000, -20000});
+    const std::vector<BezierPoints> after = c.curves(region);
+    EXPECT_NE(after, before);
+    for (const BezierPoints& curve : after)
+        for (PointF p : curve)
+            EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+    c.f.doc.SetUndo();
+    EXPECT_EQ(c.curves(region), before);
 }
 
 // A moved centre belongs to the shapes it was placed on: a flip from the
