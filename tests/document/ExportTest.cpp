@@ -107,6 +107,7 @@ TEST(Export, AnImageRegionIsItsPicturePixelForPixelAndIsLeftOutWhenItsFileIsGone
     const QImage& back = a.entries[0].pixels;
     EXPECT_TRUE(pixelIs(back, back.width() - 5, 5, kRed, 0));
     EXPECT_EQ(qAlpha(back.pixel(30, 20)), 0);   // where the picture was
+    EXPECT_TRUE(f.env.dialogs().messages().empty());
 }
 
 // The export is drawn at 100 % whatever the view's zoom.
