@@ -305,6 +305,29 @@ TEST(NodeEditing, DraggingANodeOfATwoEdgeRegionOntoTheOtherDeletesTheRegionAndUn
     EXPECT_TRUE(closedOutline(c, r));
 }
 
+// An open figure's invisible closing segment carries layer 0 whatever the
+// figure's layer: a node it shares still takes it along.
+TEST(NodeEditing, TheClosingSegmentOfAFigureOnAnotherLayerFollowsItsNode)
+{
+    NodeCanvas c;
+    for (int i = 0; i < 3 && c.f.ws.layers().SelLayerID() == 0; ++i)
+        c.f.ws.layers().AddLayer();
+    const qint32 layer = c.f.ws.layers().SelLayerID();
+    ASSERT_NE(layer, 0);
+    for (int p : c.f.selectedPolyline({{150, 110}, {230, 110}, {230, 190}}))
+        c.doc().paths[size_t(p)].layerId = layer;
+    c.doc().CreateRegion();
+    const int r = c.doc().regionCount - 1;
+    c.doc().ClearSeled();
+    c.record();
+    const int closing = c.edges(r).back();
+    ASSERT_EQ(c.doc().paths[size_t(closing)].layerId, 0);
+
+    c.drag({150, 110}, {150, 140});
+    EXPECT_EQ(c.curve(closing)[3], PointF(150, 140));
+    EXPECT_TRUE(closedOutline(c, r));
+}
+
 // A region whose edge list names a deleted segment and a slot that does not
 // exist takes a node drag and both Riper actions without harm.
 TEST(NodeEditing, EdgesNamingDeletedOrMissingPathsAreSkipped)
