@@ -394,6 +394,26 @@ TEST(PathCutting, ACutAndTheRemovalOfTheNewNodeGiveOneStraightEdgeAgain)
     EXPECT_EQ(now, before);
 }
 
+// The Riper released at (10.4, 0.7) over a segment from (0, 0) to (30, 0):
+// the foot is (10.4, 0) and the two halves meet exactly there.
+TEST(PathCutting, TheCutPointIsTheFootOfThePointer)
+{
+    DocFixture f;
+    const std::vector<int> e = f.selectedPolyline({{0, 0}, {30, 0}, {15, 20}, {0, 0}});
+    f.doc.CreateRegion();
+    f.doc.ClearSeled();
+    f.doc.pickedPath = e[0];
+    f.doc.nodeHit = 0;
+    f.doc.PathRipper(10.4f, 0.7f);
+    const int half = f.doc.pathCount - 1;
+    ASSERT_NE(half, e.back());
+    EXPECT_EQ(f.doc.paths[size_t(e[0])].curve[3], PointF(10.4f, 0));
+    EXPECT_EQ(f.doc.paths[size_t(half)].curve[0], PointF(10.4f, 0));
+    EXPECT_EQ(f.doc.paths[size_t(half)].curve[3], PointF(30, 0));
+    EXPECT_EQ(f.doc.SeledPaths(), 0);
+    EXPECT_EQ(f.doc.pickedPath, -1);
+}
+
 TEST(PathCutting, RemovingANodeBetweenTwoCurvesLeavesOneStraightSegment)
 {
     NodeCanvas c;
@@ -469,6 +489,33 @@ TEST(PathCutting, ACutSharedSegmentGoesIntoEveryLiveRegionUsingIt)
         EXPECT_NE(std::find(e.begin(), e.end(), half), e.end());
         EXPECT_TRUE(closedOutline(c, region));
     }
+}
+
+// Removing a node whose first segment another region shares joins the two
+// segments in a new slot: the other region keeps its outline.
+TEST(PathCutting, ANodeRemovalLeavesASharedSegmentToTheOtherRegion)
+{
+    NodeCanvas c;
+    const int left = rectRegion(c.doc(), 150, 110, 40, 40);
+    const int shared = c.edges(left)[1];   // (190, 110) to (190, 150)
+    for (int p : {shared, c.f.line({190, 150}, {230, 150}), c.f.line({230, 150}, {230, 110}),
+                  c.f.line({230, 110}, {190, 110})})
+        c.f.select(p);
+    c.doc().CreateRegion();
+    const int right = c.doc().regionCount - 1;
+    c.doc().ClearSeled();
+    c.record();
+    const std::vector<BezierPoints> rightBefore = c.curves(right);
+    c.doc().setTool(tool_code::kRiper);
+
+    c.click({190, 150});
+    EXPECT_EQ(c.curves(right), rightBefore);
+    EXPECT_FALSE(c.doc().paths[size_t(shared)].deleted);
+    ASSERT_EQ(c.edges(left).size(), 3u);
+    const int joined = c.doc().pathCount - 1;
+    EXPECT_EQ(c.curve(joined), bez({190, 110}, {190, 110}, {150, 150}, {150, 150}));
+    EXPECT_TRUE(closedOutline(c, left));
+    EXPECT_TRUE(closedOutline(c, right));
 }
 
 TEST(PathCutting, ACutInAFullDocumentIsRefusedWithTheMessage)
