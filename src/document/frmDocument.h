@@ -300,6 +300,37 @@ public:
     // Corner size of new rectangles, in pixels; 0 or less: square corners.
     void SetRoundValue(qint32 value);
 
+    // ---- node editing                               (document/nodeEdit.cpp)
+    // With the selection tool a press on a segment's stroke lists the
+    // picked segment for a bend (SelectSegmentForEdit), a press on a node
+    // lists every segment of the current layer ending at the node nearest
+    // (x, y) (SelectNodeAt), each path once; the entries keep the points as
+    // they were. TrackDrag, with the button held, previews the edit (for the
+    // rectangle and ellipse tools: their shape); after the release it
+    // commits it: the segments are rewritten, a collapsed one deleted, and
+    // the regions using them rebuilt. ToStraightLine makes pickedPath
+    // straight. Callers rebuild the snap points and redraw.
+    void SelectSegmentForEdit(float x, float y);
+    void SelectNodeAt(float x, float y);
+    void TrackDrag();
+    void ToStraightLine();
+    // The edit list: the selected-path entries as the last preview or
+    // commit placed them.
+    std::vector<SeledPathEntry> nodeEditEntries;
+
+    // ---- path cutting                               (document/pathCut.cpp)
+    // The Riper's release at (x, y): over a node (nodeHit) the node is
+    // removed, over a segment it is cut at the foot of (x, y). Either ends
+    // with the snap points rebuilt and a redraw with a history step; then
+    // SeledPaths is 0 and pickedPath -1.
+    void PathRipper(float x, float y);
+    // Cuts path b at p (on its curve) into b and a new path after the last
+    // slot; false when no cut point is found or the document is full (then
+    // with the document-full message), the document unchanged.
+    bool SplitPathAt(int b, PointF p);
+    // The new half follows b in the edges of every live region using b.
+    void InsertCutEdge(int b, int cutHalf);
+
     // ---- selection editing                          (document/selectionEdit*.cpp)
     // Selects the regions of the current layer lying wholly inside the
     // rectangle spanned by pressPoint and pointerPoint, with their groups.
@@ -456,6 +487,9 @@ private:
 
     // canvas interaction
     bool currentLayerBlocked() const;           // hidden or locked
+    // HitTest without the cursor feedback.
+    int pickAt(PointF q);
+    void pickForEdit(PointF q);
     void pressByTool(Qt::KeyboardModifiers mods);
     void dragFrame();
     void dragByTool(QPainter& s);
@@ -524,6 +558,24 @@ private:
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);
+
+    // node editing and path cutting
+    bool liveRegion(int index) const;
+    // The live regions having any of the paths among their edges, in slot order.
+    std::vector<int> liveRegionsUsing(const std::vector<int>& pathIndexes) const;
+    bool pathUsedByOtherRegion(int pathIndex, int regionIndex) const;
+    void settleEditedRegions(const std::vector<int>& regionIndexes);
+    std::vector<char> editablePaths(qint32 layerId) const;
+    std::optional<PointF> nodeUnder(PointF q, qint32 layerId) const;
+    // Whether the node of pathIndex that `hit` (2 start, 3 end) names is listed.
+    bool nodeListed(int pathIndex, int hit) const;
+    bool nodeEditUnderway() const;              // the first entry is in states 0 to 3
+    std::vector<SeledPathEntry> currentNodeEdit() const;
+    void nodeEditPreview(QPainter& s);
+    void nodeEditCommit();
+    void cutPathAt(int pathIndex, PointF q);
+    void removeNodeAt(int pathIndex, int hit);
+    void sayDocumentFull();
 
     // selection editing
     std::vector<int> seledRegionsInUse() const;

@@ -109,6 +109,9 @@ void frmDocument::surfacePressed(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::RightButton) {
+        // The menu's "Convert to straight line" acts on the segment under
+        // this press, whatever the tool's hover last found.
+        pickAt(pressPoint);
         m_host.prepareRightMenu(*this, pressPoint.toQPointF());
         return;
     }
@@ -226,7 +229,7 @@ void frmDocument::dragFrame()
         return;
     }
     if (toolCode == kRectangle || toolCode == kEllipse) {
-        shapeTrackMove(pressShift != 0);   // draws its own feedback frame
+        TrackDrag();   // the shape's preview, its own feedback frame
         return;
     }
     penDrag();   // the pen's figure is part of every frame's base
@@ -354,7 +357,7 @@ void frmDocument::releaseByTool()
         break;
     case kRectangle:
     case kEllipse:
-        shapeTrackRelease(pressShift != 0);
+        TrackDrag();   // the button is up: the shape is made
         break;
     case kPencil:
         // Pencil: the stroke becomes segments and a region.
@@ -363,7 +366,8 @@ void frmDocument::releaseByTool()
         transformRelease();
         break;
     case kRiper:
-        // Path cutter: acts at the pointer once it exists.
+        HitTest(pointerPoint);   // what is under the release itself
+        PathRipper(pointerPoint.X, pointerPoint.Y);
         break;
     case kFloodGradient:
         // Flood fill: the gradient from the press to the release point.

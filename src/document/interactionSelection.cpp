@@ -42,7 +42,7 @@ bool nearSegment(const BezierPoints& c, PointF q)
 
 } // namespace
 
-int frmDocument::HitTest(PointF q)
+int frmDocument::pickAt(PointF q)
 {
     pickedPath = -1;
     pickedRegion = -1;
@@ -79,7 +79,12 @@ int frmDocument::HitTest(PointF q)
         if (r.outline.controlPointRect().contains(qp) && pointInFill(r.outline, qp))
             pickedRegion = i;
     }
+    return pickedRegion;
+}
 
+int frmDocument::HitTest(PointF q)
+{
+    pickAt(q);
     const bool riper = toolCode == kRiper;
     QString cursor;
     if (pickedPath >= 0 && nodeHit != 0)
@@ -157,9 +162,8 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
     HitTest(pressPoint);
     const bool shiftOnly = (mods & Qt::ShiftModifier) && !(mods & (Qt::ControlModifier | Qt::AltModifier));
     if (shiftOnly) {
-        if (pickedPath >= 0 && !paths[size_t(pickedPath)].selected) {
-            // Node editing: the node or segment selection is extended here.
-        }
+        if (pickedPath >= 0 && !paths[size_t(pickedPath)].selected)
+            pickForEdit(pressPoint);
         if (pickedRegion >= 0) {
             if (!regions[size_t(pickedRegion)].selected) {
                 addSeledWithGroup(pickedRegion);
@@ -169,16 +173,18 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
             }
         }
     } else {
+        // A node already in the node selection drags the whole of it.
         const bool already = (pickedRegion >= 0 && regions[size_t(pickedRegion)].selected)
-                             || (pickedPath >= 0 && paths[size_t(pickedPath)].selected);
+                             || (pickedPath >= 0 && paths[size_t(pickedPath)].selected)
+                             || (pickedPath >= 0 && nodeHit != 0 && nodeListed(pickedPath, nodeHit));
         if (!already) {
             const int np = std::min<int>(pathCount, int(paths.size()));
             for (int i = 0; i < np; ++i)
                 if (i != pickedPath)
                     paths[size_t(i)].selected = false;
             seledPathCount = 0;
-            // Node editing: the node or segment selection starts with the
-            // picked segment here.
+            if (pickedPath >= 0)
+                pickForEdit(pressPoint);
             const int nr = std::min<int>(regionCount, int(regions.size()));
             for (int i = 0; i < nr; ++i)
                 if (i != pickedRegion)
@@ -200,6 +206,16 @@ void frmDocument::selectionPress(Qt::KeyboardModifiers mods)
     refreshSelectionEnabling();
 }
 
+// A press on a node lists the segments ending there, a press on a
+// segment's stroke the segment itself.
+void frmDocument::pickForEdit(PointF q)
+{
+    if (nodeHit != 0)
+        SelectNodeAt(q.X, q.Y);
+    else
+        SelectSegmentForEdit(q.X, q.Y);
+}
+
 void frmDocument::refreshSelectionEnabling()
 {
     // The commands and the options bar's line style strip follow the signal.
@@ -219,8 +235,7 @@ void frmDocument::selectionDrag(QPainter& s)
     const float dx = pointerPoint.X - pressPoint.X, dy = pointerPoint.Y - pressPoint.Y;
     if (dx == 0.0f && dy == 0.0f)
         return;
-    // Node editing: with segments selected in a node-editing state its
-    // preview runs here.
+    nodeEditPreview(s);
     s.save();
     s.translate(dx, dy);
     s.setBrush(Qt::NoBrush);
@@ -251,10 +266,10 @@ void frmDocument::selectionRelease()
     const bool moved = dx != 0.0f || dy != 0.0f;
     const bool picked = pickedRegion >= 0 || pickedPath >= 0;
     if (!moved) {
-        if (nodeHit != 0) {
-            // Node editing: the node selection is updated (with Shift,
-            // extended at the release point) here.
-        }
+        // The node under the release joins the node selection (the
+        // press's own entries are not listed again).
+        if (nodeHit != 0 && pickedPath >= 0)
+            SelectNodeAt(pointerPoint.X, pointerPoint.Y);
     } else if (!picked) {
         SeledRectPath();
         refreshSelectionEnabling();
@@ -263,7 +278,7 @@ void frmDocument::selectionRelease()
         if (alignVisible && !nudging)
             snapToGuides(mx, my);
         moveSelection(mx, my);
-        // Node editing: a node edit in progress is committed here.
+        TrackDrag();   // the node edit's commit, the button being up
     }
     RebuildSnapPoints();
     RefreshAndDraw();

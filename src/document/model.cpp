@@ -5,6 +5,7 @@
 #include "document/EdgeChain.h"
 #include "model/LayerTable.h"
 #include "platform/Dialogs.h"
+#include "tools/NodeEdit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,9 @@ bool frmDocument::appendSeledPath(int pathIndex)
     SeledPathEntry e;
     e.pathIndex = pathIndex;
     e.points = p.curve;
+    // Selected with the items, not picked for a node edit: a drag moves it
+    // with the regions and the node edit's commit leaves it alone.
+    e.editState = kEditWithSelection;
     storeAt(seledPathList, seledPathCount, e);
     ++seledPathCount;
     p.selected = true;

@@ -136,8 +136,9 @@ public:
     // false when all 20 are in use or the id names no layer.
     bool showLayerEntry(qint32 layerId);
     // What the canvas does before popping the menu up at `point` (view
-    // coordinates): entries hidden, "Convert to straight line" enabled, and
-    // one entry per layer of the regions under the point, top region first.
+    // coordinates): entries hidden, "Convert to straight line" enabled when
+    // the document's hit test at the press found a segment (pickedPath),
+    // and one entry per layer of the regions under the point, top region first.
     void prepareRightMenu(const frmDocument& doc, QPointF point);
     QAction* convertAction() const { return m_convertAction; }
     QAction* visibleAction() const { return m_visibleAction; }

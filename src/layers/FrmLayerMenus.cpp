@@ -27,8 +27,9 @@ void FrmLayer::buildRightMenu()
 {
     m_rightMenu = new QMenu(this);
     m_convertAction = m_rightMenu->addAction(QStringLiteral("Convert to straight line"));
-    connect(m_convertAction, &QAction::triggered, this, [] {
-        // Calls the document's ToStraightLine once node editing provides it.
+    connect(m_convertAction, &QAction::triggered, this, [this] {
+        if (frmDocument* doc = document())
+            doc->ToStraightLine();
     });
     QMenu* align = m_rightMenu->addMenu(QStringLiteral("Align line..."));
     m_visibleAction = align->addAction(QStringLiteral("Visible..."));
@@ -104,7 +105,8 @@ bool FrmLayer::showLayerEntry(qint32 layerId)
 void FrmLayer::prepareRightMenu(const frmDocument& doc, QPointF point)
 {
     VisbileRightMenus();
-    m_convertAction->setEnabled(true);
+    // The document's hit test at the press found the segment, if any.
+    m_convertAction->setEnabled(doc.pickedPath >= 0);
     std::vector<qint32> listed;
     const int n = std::min<int>(doc.regionCount, int(doc.regions.size()));
     for (int i = n - 1; i >= 0; --i) {

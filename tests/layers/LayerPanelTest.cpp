@@ -129,7 +129,8 @@ TEST_F(LayerPanel, CanvasMenuListsTheLayersUnderThePointer)
     square(200, 200, 1);
     panel.prepareRightMenu(f.doc, QPointF(16, 16));
     EXPECT_EQ(visibleEntries(panel), (QStringList{"Layer 1", "Layer 3"}));
-    EXPECT_TRUE(panel.convertAction()->isEnabled());
+    // No segment was under the document's last press.
+    EXPECT_FALSE(panel.convertAction()->isEnabled());
 
     panel.setSelLayerIndex(1);
     // Lower case and upper case name the same layer.
