@@ -41,6 +41,8 @@ void frmDocument::setTool(int code)
     const int old = toolCode;
     if ((old == kPolygon || old == kBezier) && code != kPolygon && code != kBezier)
         penLeaving();   // a figure of at least 2 segments is committed
+    if (old == kPencil && code != kPencil)
+        pencilLeaving();
     if (old == kText) {
         // Text: the input window closes and the text is finished here once
         // the text tool exists.
@@ -147,7 +149,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         shapeTrackPress();
         break;
     case kPencil:
-        // Pencil: a stroke starts here once the pencil exists.
+        pencilPress();
         break;
     case kTransfer:
         transformPress();   // off the frame: back to Selection
@@ -240,7 +242,7 @@ void frmDocument::dragByTool(QPainter& s)
         selectionDrag(s);
         break;
     case kPencil:
-        // Pencil: records the pointer and draws the stroke so far.
+        pencilDrag(s);   // keeps the pointer and draws the stroke so far
         break;
     case kTransfer:
         transController().track(&s, true, pointerPoint, snapPoints, pressShift != 0);
@@ -357,7 +359,7 @@ void frmDocument::releaseByTool()
         shapeTrackRelease(pressShift != 0);
         break;
     case kPencil:
-        // Pencil: the stroke becomes segments and a region.
+        pencilRelease();   // the stroke becomes segments and a region
         break;
     case kTransfer:
         transformRelease();
