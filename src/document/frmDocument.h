@@ -541,6 +541,7 @@ private:
     void pencilDrag(QPainter& s);
     void pencilRelease();
     void pencilLeaving();                       // a stroke under way is dropped
+    void pencilZoom(const QTransform& matrix);
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);

@@ -70,6 +70,12 @@ void frmDocument::pencilLeaving()
         m_pencil->Abandon();
 }
 
+void frmDocument::pencilZoom(const QTransform& matrix)
+{
+    if (m_pencil && m_pencil->isDrawing())
+        m_pencil->Zoom(matrix);
+}
+
 // Whole or nothing, as a shape's commit: the room for every path and the
 // region is checked first, and a region that still cannot be made takes its
 // new paths with it.

@@ -33,6 +33,13 @@ void ClsPencil::Abandon()
     m_points.clear();
 }
 
+void ClsPencil::Zoom(const QTransform& matrix)
+{
+    for (PointF& p : m_points)
+        p = PointF::fromQPointF(matrix.map(p.toQPointF()));
+    m_last = PointF::fromQPointF(matrix.map(m_last.toQPointF()));
+}
+
 bool ClsPencil::FinishStroke(std::vector<BezierPoints>& out)
 {
     out.clear();

@@ -21,6 +21,7 @@
 #include "model/records.h"
 
 #include <QPainterPath>
+#include <QTransform>
 #include <QtGlobal>
 
 #include <span>
@@ -52,6 +53,9 @@ public:
     bool FinishStroke(std::vector<BezierPoints>& out);
     // Drops a stroke in progress (the tool was changed during it).
     void Abandon();
+    // A zoom rescaled the document during a stroke: the kept positions
+    // follow, so the stroke stays where it was drawn on the page.
+    void Zoom(const QTransform& matrix);
 
     bool isDrawing() const { return m_drawing; }
     // The positions kept so far in this stroke.

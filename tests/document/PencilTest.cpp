@@ -12,6 +12,7 @@
 #include "tools/ClsPencil.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -216,4 +217,28 @@ TEST(Pencil, ChangingToolDuringAStrokeDropsIt)
     c.doc().setTool(6);
     EXPECT_FALSE(c.doc().pencil().isDrawing());
     EXPECT_EQ(c.doc().pathCount, 0);
+}
+
+// A wheel zoom during a stroke (about the press point) takes the kept
+// positions along, so the stroke stays where it was drawn on the page.
+TEST(Pencil, StrokeFollowsAWheelZoomDuringTheDrag)
+{
+    PencilCanvas c;
+    c.press({150, 150});
+    for (int x = 151; x <= 170; ++x)
+        QTest::mouseMove(c.surface(), {x, 150});
+    ASSERT_EQ(c.doc().pencil().keptCount(), 4);   // 150, 156, 162, 168
+    QWheelEvent wheel(QPointF(160, 150), c.surface()->mapToGlobal(QPointF(160, 150)), QPoint(), QPoint(0, 120),
+                      Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(c.surface(), &wheel);
+    ASSERT_EQ(c.doc().zoomLevel, 1);
+    const double step = std::pow(10.0, 0.3);   // one zoom step in
+    const std::span<const PointF> kept = c.doc().pencil().keptPoints();
+    EXPECT_EQ(kept[0], PointF(150, 150));
+    EXPECT_NEAR(kept[3].X, 150 + 18 * step, 0.01);
+    EXPECT_FLOAT_EQ(kept[3].Y, 150);
+    c.release({170, 150});
+    ASSERT_EQ(c.doc().pathCount, 2);   // V0 to V3, and the closing one
+    EXPECT_EQ(c.doc().paths[0].curve[0], PointF(150, 150));
+    EXPECT_NEAR(c.doc().paths[0].curve[3].X, 150 + 18 * step, 0.01);
 }
