@@ -28,6 +28,7 @@
 
 class Canvas;
 class ClsFountainPen;
+class ClsPencil;
 class ClsStore;
 class ClsUnRedo;
 class QKeyEvent;
@@ -393,6 +394,16 @@ public:
     // document-full message).
     qint32 CommitPenPath();
 
+    // ---- pencil                                     (document/pencil.cpp)
+    // The Pencil tool's stroke keeper, made on first use.
+    ClsPencil& pencil();
+    // The stroke's segments become new paths (current layer, fromPen, the
+    // tool settings' pen) and, chained, one region, recorded as one history
+    // step; an open stroke gets the invisible closing segment. No segment:
+    // nothing is made. No room: the document-full message, and nothing is
+    // made. Returns the number of paths made for the stroke's segments.
+    qint32 commitPencilStroke(const std::vector<BezierPoints>& segments);
+
     // ---- image export                               (document/export.cpp, exportFiles.cpp)
     // The drawing as a picture at zoom level 0: the regions of the layers of
     // the list (one layer only with `onlyLayer`), filled and bordered, over
@@ -555,6 +566,17 @@ private:
     void penZoom(const QTransform& matrix);
     void drawPenPending(QPainter& viewPainter) const;
     void paintPenPending();                     // on the surface's picture
+
+    // pencil
+    struct PencilDeleter {
+        void operator()(ClsPencil* pencil) const;
+    };
+    std::unique_ptr<ClsPencil, PencilDeleter> m_pencil;
+    void pencilPress();
+    void pencilDrag(QPainter& s);
+    void pencilRelease();
+    void pencilLeaving();                       // a stroke under way is dropped
+    void pencilZoom(const QTransform& matrix);
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);

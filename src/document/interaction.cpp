@@ -41,6 +41,8 @@ void frmDocument::setTool(int code)
     const int old = toolCode;
     if ((old == kPolygon || old == kBezier) && code != kPolygon && code != kBezier)
         penLeaving();   // a figure of at least 2 segments is committed
+    if (old == kPencil && code != kPencil)
+        pencilLeaving();
     if (old == kText) {
         // Text: the input window closes and the text is finished here once
         // the text tool exists.
@@ -150,7 +152,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         shapeTrackPress();
         break;
     case kPencil:
-        // Pencil: a stroke starts here once the pencil exists.
+        pencilPress();
         break;
     case kTransfer:
         transformPress();   // off the frame: back to Selection
@@ -243,7 +245,7 @@ void frmDocument::dragByTool(QPainter& s)
         selectionDrag(s);
         break;
     case kPencil:
-        // Pencil: records the pointer and draws the stroke so far.
+        pencilDrag(s);   // keeps the pointer and draws the stroke so far
         break;
     case kTransfer:
         transController().track(&s, true, pointerPoint, snapPoints, pressShift != 0);
@@ -360,7 +362,7 @@ void frmDocument::releaseByTool()
         TrackDrag();   // the button is up: the shape is made
         break;
     case kPencil:
-        // Pencil: the stroke becomes segments and a region.
+        pencilRelease();   // the stroke becomes segments and a region
         break;
     case kTransfer:
         transformRelease();

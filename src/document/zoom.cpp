@@ -109,6 +109,7 @@ void frmDocument::ApplyZoom(bool save, bool centre)
     if (m_trans)
         m_trans->transformCentre(m);   // the frame's centre lives in view coordinates too
     penZoom(m);   // a figure being drawn keeps its place on the drawing
+    pencilZoom(m);   // and so does a stroke
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);
@@ -134,7 +135,9 @@ void frmDocument::surfaceResized()
         const qint32 left = (s.width() - w) / 2;
         const qint32 top = (s.height() - h) / 2;
         // A figure being drawn stays where it is on the page.
-        penZoom(QTransform::fromTranslate(left - pageRect.left, top - pageRect.top));
+        const QTransform shift = QTransform::fromTranslate(left - pageRect.left, top - pageRect.top);
+        penZoom(shift);
+        pencilZoom(shift);
         pageRect = EdgesF{float(left), float(top), float(left + w), float(top + h)};
         RefreshAndDraw(true, toolCode != kTextTool, true);
     } else {
