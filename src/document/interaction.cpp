@@ -357,7 +357,8 @@ void frmDocument::releaseByTool()
         shapeTrackRelease(pressShift != 0);
         break;
     case kPencil:
-        // Pencil: the stroke becomes segments and a region.
+        // Pencil: the border colour becomes opaque black (m_host.setColorLine),
+        // then the stroke becomes segments and a region.
         break;
     case kTransfer:
         transformRelease();
