@@ -122,8 +122,11 @@ void FrmColor::Form_Load()
     loadPictures();
     placeWindow();
     loadSettings();
+    // (Their first value change is no user's move.)
+    m_loading = true;
     for (CtlScroll* s : m_sliders)
         s->StartPaint();
+    m_loading = false;
     // The back slot is active and shown; the buttons are offered.
     m_colorType = kBack;
     m_mode = SliderMode::Direct;

@@ -19,8 +19,9 @@ namespace {
 
 constexpr QColor kFrame(80, 80, 80);
 constexpr QColor kOutline(128, 128, 128);
-constexpr int kButtonStripWidth = 8 + 16 + 8;
-constexpr int kButtonStripHeight = 25;
+constexpr int kButtonStripLead = 8;
+constexpr int kButtonStripTail = 2;
+constexpr int kButtonStripHeight = 18;
 
 } // namespace
 
@@ -38,8 +39,12 @@ FrmColorStand::FrmColorStand(FrmColor& panel, ColorsHost& host)
     m_dialog->setImagePath(QStringLiteral("Colorbg.png"));
     m_dialog->Refreshs();
     m_dialog->EnabledID(0, true);
-    const int w = kButtonStripWidth + QFontMetrics(m_dialog->captionFont()).horizontalAdvance(QStringLiteral("More..."));
-    m_dialog->setGeometry(kWidth - 5 - w, 3 - 4, w, kButtonStripHeight);
+    // The strip starts its button 8 px in and centres it vertically (one
+    // pixel low): 18 px high at y = 1 puts the button 3 px from the top,
+    // and its end 5 px from the right edge, inside the frame.
+    const int w = kButtonStripLead + 16 + QFontMetrics(m_dialog->captionFont()).horizontalAdvance(QStringLiteral("More..."))
+                  + kButtonStripTail;
+    m_dialog->setGeometry(kWidth - 5 - (w - kButtonStripTail), 1, w, kButtonStripHeight);
     connect(m_dialog, &ToolbarImg::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             openDialog();

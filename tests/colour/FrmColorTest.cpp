@@ -318,12 +318,9 @@ TEST(FrmColor, ATypedValueReachesThePaletteWhenTypingEnds)
     EXPECT_EQ(f.ws.tool().ColorBack(), kBlack);   // not yet
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(f.ws.tool().ColorBack(), 0xFF00C800u);
-    // Not a whole number 0..255: the slot is left as it was.
+    // Not a whole number 0..255 (pasted whole): the slot is left as it was.
     for (const char* text : {"300", "-1", "12.5", "abc", ""}) {
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(text));
-        if (!*text)
-            QTest::keyClick(box, Qt::Key_Backspace);
+        box->setText(QString::fromLatin1(text));
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(p.ColorBottom(), 0xFF00C800u) << text;
         EXPECT_EQ(f.ws.tool().ColorBack(), 0xFF00C800u) << text;
