@@ -177,11 +177,10 @@ void FrmColor::loadSettings()
     m_markerFromTop = (top == 0 || fromTop < 0 || fromTop > kStrip.height()) ? kStrip.height() : int(fromTop);
 }
 
+// Written at every close and again when the panel goes: the last write is
+// the panel as it was last.
 void FrmColor::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     Settings& s = m_host.settings();
     s.writeLong(kLeft, x() * kTwipsPerPixel);
     s.writeLong(kTop, y() * kTwipsPerPixel);
@@ -200,7 +199,6 @@ void FrmColor::Form_Unload()
 void FrmColor::closeEvent(QCloseEvent* event)
 {
     hideDropDown();
-    m_unloaded = false;
     Form_Unload();
     event->accept();
 }

@@ -166,7 +166,6 @@ private:
     bool m_isColorPick = false;
     bool m_firstLoad = true;
     bool m_loading = false;       // the panel itself is setting the sliders
-    bool m_unloaded = false;
     int m_markerFromTop = kStrip.height();
     SysRgb m_stripBase = 0;
     enum class Drag { None, Hue, Strip, Swatch };

@@ -11,6 +11,7 @@
 #include "controls/CtlScroll.h"
 #include "controls/ToolbarImg.h"
 #include "platform/Dialogs.h"
+#include "support/DocFixture.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -421,4 +422,16 @@ TEST(FrmColor, TheLayersPanelFirstSitsBelowIt)
     FrmLayer& layers = f.ws.layers();
     EXPECT_EQ(layers.x(), p.frameGeometry().left());
     EXPECT_EQ(layers.y(), p.frameGeometry().bottom() + 1 + 4);
+}
+
+TEST(FrmColor, TheDropDownGivesTheKeyboardBackToTheDocument)
+{
+    DocFixture f;
+    f.ws.setActiveDocument(&f.doc);
+    f.doc.show();
+    FrmColor& p = f.ws.colors();
+    p.show();
+    p.stand().dropAt(p.mapToGlobal(QPoint(0, 0)), 0);
+    p.stand().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.doc.window(); }, 1000));
 }
