@@ -5,6 +5,7 @@
 
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
+#include "colour/PickSystemColour.h"
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
@@ -180,8 +181,8 @@ void FrmMain::backgroundColorCommand()
     frmDocument* doc = commandTarget("BackgroundColor");
     if (!doc)
         return;
-    if (const std::optional<SysRgb> rgb = m_ws.dialogs().pickColor(doc->BackgroundColor(), this))
-        doc->setBackgroundColor(*rgb);
+    if (const std::optional<Argb> chosen = PickSystemColour(m_ws.dialogs(), this, doc->BackgroundColor()))
+        doc->setBackgroundColor(rgbFromArgb(*chosen));
 }
 
 void FrmMain::openHelpPage(const QString& page)

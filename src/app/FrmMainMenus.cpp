@@ -256,13 +256,18 @@ void FrmMain::buildWindowAndHelpMenus()
     m.colors = addTick(window, QStringLiteral("Colors"));
     m.layers = addTick(window, QStringLiteral("Layers"));
     // Each entry's tick shows or hides its floating panel. A panel closed by
-    // its own close box loses its tick when the menu opens. "Colors" only
-    // carries its tick: there is no colours panel behind it.
+    // its own close box loses its tick when the menu opens.
     connect(window, &QMenu::aboutToShow, this, [this] {
         m_menus->tools->setChecked(m_ws.tool().isVisible());
+        m_menus->colors->setChecked(m_ws.colors().isVisible());
         m_menus->layers->setChecked(m_ws.layers().isVisible());
     });
     connect(m.tools, &QAction::triggered, this, [this](bool on) { m_ws.tool().setVisible(on); });
+    connect(m.colors, &QAction::triggered, this, [this](bool on) {
+        if (!on)
+            m_ws.hideColorDropDown();
+        m_ws.colors().setVisible(on);
+    });
     connect(m.layers, &QAction::triggered, this, [this](bool on) { m_ws.layers().setVisible(on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -75,13 +75,9 @@ public:
     int activeSwatch() const { return m_activeSwatch; }
     // The colours panel's active slot the swatch stands for (1 back, 2 border).
     int activeSlot() const { return m_activeSwatch + 1; }
-    // Where the standard-colour drop-down goes (screen pixels) and whether it
-    // is to be shown, with the colour it opens on. The drop-down itself
-    // belongs to the colours panel, which reads these.
-    QPoint dropDownPos() const { return m_dropPos; }
-    bool dropDownShown() const { return m_dropShown; }
-    Argb dropDownColor() const { return m_dropColor; }
-    void hideDropDown() { m_dropShown = false; }
+    // Where the colours panel's standard-colour drop-down goes when a swatch
+    // is pressed (screen pixels): below swatch k, 10 px in from the left.
+    QPoint dropDownPos(int k) const;
     // The hit rectangle of swatch k in the swatch area.
     QRect swatchRect(int k) const;
 
@@ -131,9 +127,6 @@ private:
     Argb m_back = 0xFF000000u;
     Argb m_border = 0xFF000000u;
     int m_activeSwatch = 0;
-    QPoint m_dropPos;
-    bool m_dropShown = false;
-    Argb m_dropColor = 0;
     bool m_unloaded = false;
     bool m_programEnding = false;
 

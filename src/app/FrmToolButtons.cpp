@@ -90,7 +90,7 @@ void FrmTool::pointerOverButtons(QPoint point)
 void FrmTool::buttonPressed(Qt::MouseButton button)
 {
     m_leftDown = button == Qt::LeftButton;
-    hideDropDown();
+    m_ws.hideColorDropDown();
     DrawToolButtons(m_hoverPoint.x(), m_hoverPoint.y());
     UserToolbar& bar = m_ws.toolbar();
     bar.ToolVisible(m_tool);

@@ -4,6 +4,7 @@
 #include "app/FrmTool.h"
 
 #include "app/Workspace.h"
+#include "colour/FrmColorStand.h"
 #include "controls/PanelDrawing.h"
 #include "document/ToolCodes.h"
 #include "document/frmDocument.h"
@@ -65,21 +66,28 @@ void FrmTool::paintSwatches(QPainter& p)
     DrawEtchedLine(p, 0, 5, w, 5, 1, 1, 0, 0);
 }
 
+QPoint FrmTool::dropDownPos(int k) const
+{
+    const int left = x() + 10;
+    if (k == 0)
+        return QPoint(left, y() + m_swatchArea->y() + 70);
+    return QPoint(left, y() + m_swatchArea->y() + m_swatchArea->height() + 7);
+}
+
+// The colours panel takes the swatch's slot (and shows it in its sliders);
+// the left button opens or closes its drop-down below the swatch, any other
+// button closes it.
 void FrmTool::swatchPressed(QPoint point, Qt::MouseButton button)
 {
     m_leftDown = button == Qt::LeftButton;
     DrawSwatches(point);
-    // Colours panel: its active slot := activeSlot() and it repaints, once
-    // the panel exists.
-    const int left = x() + 10;
-    if (m_activeSwatch == 0) {
-        m_dropPos = QPoint(left, y() + m_swatchArea->y() + 70);
-        m_dropColor = m_back;
-    } else {
-        m_dropPos = QPoint(left, y() + m_swatchArea->y() + m_swatchArea->height() + 7);
-        m_dropColor = m_border;
-    }
-    m_dropShown = m_leftDown ? !m_dropShown : false;
+    FrmColor& panel = m_ws.colors();
+    panel.setColorType(activeSlot());
+    FrmColorStand& stand = panel.stand();
+    if (m_leftDown)
+        stand.toggleAt(dropDownPos(m_activeSwatch), rgbFromArgb(m_activeSwatch == 0 ? m_back : m_border));
+    else
+        stand.hide();
 }
 
 void FrmTool::swatchReleased()

@@ -31,13 +31,14 @@ StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
     }
     instance.listen();
 
-    // 5. The main window, then the tool palette and the layers panel, owned
-    // by it; their "&Window" entries ticked; the focus back on the main window.
+    // 5. The main window, then the tool palette, the colours panel (its
+    // drop-down made and hidden) and the layers panel, owned by it; their "&Window" entries ticked; the focus back on the main window.
     FrmMain& main = ws.createMain();
     QObject::connect(&instance, &SingleInstance::commandReceived, &main, &FrmMain::LinkExecute);
     main.setOwnCommandLine(commandLine);
     main.show();
     ws.tool().show();
+    ws.colors().show();
     ws.layers().show();
     main.tickPanelEntries();
     main.activateWindow();

@@ -18,6 +18,7 @@ Workspace::~Workspace()
     // Windows go first: their unload handlers still write settings. The
     // panels go before the main window that owns them.
     m_layers.reset();
+    m_colors.reset();
     m_tool.reset();
     m_toolbar.reset();
     m_main.reset();
@@ -32,6 +33,8 @@ FrmMain& Workspace::createMain()
             m_layers->setParent(m_main.get(), m_layers->windowFlags());
         if (m_tool)
             m_tool->setParent(m_main.get(), m_tool->windowFlags());
+        if (m_colors)
+            m_colors->setParent(m_main.get(), m_colors->windowFlags());
     }
     return *m_main;
 }
@@ -42,6 +45,8 @@ void Workspace::closePanels()
         m_tool->closeWithProgram();
     if (m_toolbar)
         m_toolbar->writeSettings();
+    if (m_colors)
+        m_colors->close();
     if (m_layers)
         m_layers->close();
 }
@@ -65,6 +70,19 @@ FrmTool& Workspace::tool()
     if (!m_tool)
         m_tool = std::make_unique<FrmTool>(*this, m_main.get());
     return *m_tool;
+}
+
+FrmColor& Workspace::colors()
+{
+    if (!m_colors)
+        m_colors = std::make_unique<FrmColor>(*this, m_main.get());
+    return *m_colors;
+}
+
+void Workspace::hideColorDropDown()
+{
+    if (m_colors)
+        m_colors->hideDropDown();
 }
 
 UserToolbar& Workspace::toolbar()

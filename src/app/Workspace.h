@@ -7,6 +7,8 @@
 // program, it answers from the panels and the main window.
 
 #include "app/FrmTool.h"
+#include "colour/ColorsHost.h"
+#include "colour/FrmColor.h"
 #include "document/DocumentHost.h"
 #include "layers/FrmLayer.h"
 #include "layers/LayersHost.h"
@@ -29,7 +31,7 @@ struct WorkspaceOptions {
     std::unique_ptr<Dialogs> dialogs;   // null: the real Qt dialogs
 };
 
-class Workspace : public DocumentHost, public LayersHost {
+class Workspace : public DocumentHost, public LayersHost, public ColorsHost {
 public:
     explicit Workspace(WorkspaceOptions options = {});
     ~Workspace() override;
@@ -45,6 +47,9 @@ public:
     // window when there is one (the bar sits in the main window's strip).
     FrmLayer& layers();
     FrmTool& tool();
+    FrmColor& colors();
+    // Hides the colours panel's standard-colour drop-down, if the panel exists.
+    void hideColorDropDown();
     UserToolbar& toolbar();
     // The line style strip is enabled while a document is open, and with the
     // Selection tool only while it has a region selected.
@@ -78,6 +83,7 @@ public:
     Argb ColorBorder() const override;
     int activeColorSlot() const override;
     void pickColors(Argb front, Argb back, Argb border) override;
+    void setColorLine(Argb color) override;
     void HotKey(int toolCode) override;
     void ToolForKey(int key) override;
     ToolOptions toolOptions() const override;
@@ -86,8 +92,11 @@ public:
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;
 
-    // ---- the layers panel's host                 (app/WorkspaceHost.cpp)
+    // ---- the layers and colours panels' host     (app/WorkspaceHost.cpp)
     void activateMainWindow() override;
+    // Where the colours panel is (its frame included), if it exists.
+    std::optional<QRect> colorsPanelFrame() const override;
+    void GetColor(Argb front, Argb back, Argb border, int slot, bool dontRefresh) override;
 
 private:
     // The main window `doc` sits in; the workspace's own when it is not
@@ -103,6 +112,7 @@ private:
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;
     std::unique_ptr<FrmTool> m_tool;
+    std::unique_ptr<FrmColor> m_colors;
     std::unique_ptr<UserToolbar> m_toolbar;
     QPointer<frmDocument> m_activeDocument;
     qint32 m_firstRun = 0;

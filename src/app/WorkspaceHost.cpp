@@ -54,13 +54,27 @@ Argb Workspace::ColorBorder() const
 
 int Workspace::activeColorSlot() const
 {
-    return palette().activeSlot();
+    return const_cast<Workspace*>(this)->colors().colorType();
 }
 
+// Shown in the colours panel, which passes them on to the palette as a
+// reload: a pick never restyles the selection.
 void Workspace::pickColors(Argb front, Argb back, Argb border)
 {
-    FrmTool& p = palette();
-    p.GetColor(front, back, border, p.activeSlot(), true);
+    FrmColor& panel = colors();
+    panel.setIsColorPick(true);
+    panel.showColors(front, back, border);
+    panel.setIsColorPick(false);
+}
+
+void Workspace::setColorLine(Argb color)
+{
+    colors().setColorLine(color);
+}
+
+void Workspace::GetColor(Argb front, Argb back, Argb border, int slot, bool dontRefresh)
+{
+    palette().GetColor(front, back, border, slot, dontRefresh);
 }
 
 void Workspace::HotKey(int toolCode)
@@ -116,4 +130,11 @@ void Workspace::activateMainWindow()
 {
     if (m_main)
         m_main->activateWindow();
+}
+
+std::optional<QRect> Workspace::colorsPanelFrame() const
+{
+    if (!m_colors)
+        return std::nullopt;
+    return m_colors->frameGeometry();
 }

@@ -53,11 +53,15 @@ public:
     virtual Argb ColorFront() const = 0;
     virtual Argb ColorBack() const = 0;
     virtual Argb ColorBorder() const = 0;
-    // The colours panel's active slot: 1 the back colour, 2 the border colour.
+    // The colours panel's active slot: 0 the front, 1 the back, 2 the border
+    // colour.
     virtual int activeColorSlot() const = 0;
     // The current colours become these, as a pick from the drawing: they are
-    // shown, not passed back to the selection.
+    // shown, the active slot kept, and not passed back to the selection.
     virtual void pickColors(Argb front, Argb back, Argb border) = 0;
+    // The border colour a drawing commit needs (made opaque, or black): it
+    // becomes the current border colour and the active slot.
+    virtual void setColorLine(Argb color) { pickColors(ColorFront(), ColorBack(), color); }
     // Hands the tool back to the palette: HotKey makes the tool of that code
     // current (codes without a button end with the Selection tool), and
     // ToolForKey the tool of a key pressed on the canvas.

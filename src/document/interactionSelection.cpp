@@ -138,8 +138,8 @@ void frmDocument::removeSeledWithGroup(int regionIndex)
     seledRegionCount = kept;
 }
 
-// Until the colours panel exists the palette's copies are the colours the
-// user sees; the panel takes this over and passes them on as a pick does.
+// The picked region's colours are shown in the colours panel, which passes
+// them on to the palette as a reload: selecting never restyles anything.
 void frmDocument::showSelectionColors(const RegionRecord& r)
 {
     Argb front = m_host.ColorFront(), back = m_host.ColorBack(), border = m_host.ColorBorder();

@@ -56,13 +56,14 @@ void frmDocument::ColorPick()
         front = r.fillColor2;
     } else {
         // Pictures and radial fills: the pixel on the surface, opaque, into
-        // the active slot.
+        // the active slot, whichever of the three it is.
         const QImage& shown = m_canvas->picture();
         const QPoint at(int(std::floor(pressPoint.X + viewOffset.X)), int(std::floor(pressPoint.Y + viewOffset.Y)));
         if (!shown.rect().contains(at))
             return;
         const Argb pixel = Argb(shown.pixel(at)) | 0xFF000000u;
-        (m_host.activeColorSlot() == 2 ? border : back) = pixel;
+        const int slot = m_host.activeColorSlot();
+        (slot == 0 ? front : slot == 2 ? border : back) = pixel;
     }
     // Told as a pick: the palette does not pass the colours on to the
     // selection (dontRefresh).

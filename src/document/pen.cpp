@@ -144,7 +144,7 @@ void frmDocument::penRelease()
         return;
     const Argb border = m_host.ColorBorder();
     if (alphaOf(border) == 0)   // an invisible line could not be seen while drawn
-        m_host.pickColors(m_host.ColorFront(), m_host.ColorBack(), border | 0xFF000000u);
+        m_host.setColorLine(border | 0xFF000000u);
     m_pen->FountainPen_Up(pointerPoint.X, pointerPoint.Y);
     penAfterUp();
     emit commandStateChanged();

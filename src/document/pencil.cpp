@@ -57,7 +57,7 @@ void frmDocument::pencilRelease()
     if (!m_pencil || !m_pencil->isDrawing())
         return;
     // A pencil line is drawn in black.
-    m_host.pickColors(m_host.ColorFront(), m_host.ColorBack(), kOpaqueBlack);
+    m_host.setColorLine(kOpaqueBlack);
     std::vector<BezierPoints> segments;
     m_pencil->FinishStroke(segments);
     if (commitPencilStroke(segments) == 0)

@@ -63,7 +63,7 @@ void frmDocument::shapeTrackRelease(bool shift)
 void frmDocument::commitShape(const std::vector<BezierPoints>& segments)
 {
     if (alphaOf(m_host.ColorBorder()) == 0)   // an invisible border could never be picked
-        m_host.pickColors(m_host.ColorFront(), m_host.ColorBack(), m_host.ColorBorder() | 0xFF000000u);
+        m_host.setColorLine(m_host.ColorBorder() | 0xFF000000u);
 
     std::vector<BezierPoints> kept;
     for (const BezierPoints& s : segments)

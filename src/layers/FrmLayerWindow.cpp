@@ -32,6 +32,8 @@ constexpr int kMargin = 2;
 // First-run size: 3465 x 2500 twips.
 constexpr int kFirstWidth = 3465 / kTwipsPerPixel;
 constexpr int kFirstHeight = (2500 + kTwipsPerPixel - 1) / kTwipsPerPixel;
+// First-run gap below the colours panel: 50 twips.
+constexpr int kBelowColors = (50 + kTwipsPerPixel - 1) / kTwipsPerPixel;
 
 const QString kLeft = QStringLiteral("FrmLayerLeft");
 const QString kTop = QStringLiteral("FrmLayerTop");
@@ -116,10 +118,13 @@ void FrmLayer::Form_Load()
     const qint32 left = s.readLong(kLeft), top = s.readLong(kTop);
     const qint32 width = s.readLong(kWidth), height = s.readLong(kHeight);
     if (left == 0 && top == 0 && width == 0 && height == 0) {
-        // First run. The colours panel this one sits beside is not built
-        // yet; the panel takes the top right of the screen.
+        // First run: lined up with the colours panel's left edge, 50 twips
+        // below it; without that panel, the top right of the screen.
         resize(kFirstWidth, kFirstHeight);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const std::optional<QRect> colors = m_host.colorsPanelFrame()) {
+            move(colors->left(), colors->bottom() + 1 + kBelowColors);
+            KeepOnScreen(this);
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.right() - kFirstWidth - 20, area.top() + 300);
         }

@@ -3,6 +3,9 @@
 // the document they act on, the main window to hand the keyboard back to,
 // the tool hot keys, dialogs, folders and settings. The workspace answers.
 
+#include <QRect>
+#include <optional>
+
 class Dialogs;
 class Folders;
 class Settings;
@@ -16,6 +19,9 @@ public:
     virtual frmDocument* activeDocument() const = 0;
     // Ctrl on the panel gives the main window the keyboard back.
     virtual void activateMainWindow() = 0;
+    // Where the colours panel is on the screen (frame included), once it
+    // exists: the layers panel's first place is below it.
+    virtual std::optional<QRect> colorsPanelFrame() const { return std::nullopt; }
     // The tool hot key of a key pressed on the panel.
     virtual void ToolForKey(int key) = 0;
     virtual Dialogs& dialogs() = 0;

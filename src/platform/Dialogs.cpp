@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPalette>
 #include <QUrl>
 
 QString toQtFilter(const QString& filter)
@@ -115,9 +117,26 @@ std::optional<FileAnswer> QtDialogs::saveFile(const FileRequest& r, QWidget* par
     return FileAnswer{path, chosenIndex(filter, selected)};
 }
 
+std::array<SysRgb, 16>& customColours()
+{
+    static std::array<SysRgb, 16> colours = [] {
+        std::array<SysRgb, 16> c{};
+        const SysRgb face = sysFromQColor(QGuiApplication::palette().color(QPalette::Button));
+        for (size_t i = 2; i < c.size(); ++i)
+            c[i] = face;
+        return c;
+    }();
+    return colours;
+}
+
 std::optional<SysRgb> QtDialogs::pickColor(SysRgb initial, QWidget* parent)
 {
+    std::array<SysRgb, 16>& custom = customColours();
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, sysToQColor(custom[size_t(i)]));
     const QColor c = QColorDialog::getColor(sysToQColor(initial), parent);
+    for (int i = 0; i < 16; ++i)
+        custom[size_t(i)] = sysFromQColor(QColorDialog::customColor(i));
     if (!c.isValid())
         return std::nullopt;
     return sysFromQColor(c);

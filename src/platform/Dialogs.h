@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class QDialog;
@@ -66,6 +67,12 @@ public:
         return message({text, kMessageTitle, icon, buttons}, parent);
     }
 };
+
+// The 16 custom colours of the system colour dialog, system RGB: one list
+// for the whole process. On first use entries 0 and 1 are black and 2 to 15
+// the button face colour; what the user sets there lasts until the program
+// ends.
+std::array<SysRgb, 16>& customColours();
 
 // The program's file-filter form "Name|*.a;*.b|Name2|*.c" converted to Qt's
 // "Name (*.a *.b);;Name2 (*.c)". A filter already in Qt's form is returned as is.

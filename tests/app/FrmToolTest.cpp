@@ -5,6 +5,7 @@
 
 #include "app/FrmTool.h"
 #include "app/Workspace.h"
+#include "colour/FrmColorStand.h"
 #include "controls/UserToolbar.h"
 #include "support/DocFixture.h"
 
@@ -134,24 +135,28 @@ TEST(FrmTool, SwatchPressesChooseTheSlotAndToggleTheDropDown)
 {
     Palette p;
     QWidget* area = p.tool.swatchArea();
+    FrmColor& panel = p.f.ws.colors();
+    const FrmColorStand& drop = panel.stand();
     const QPoint back = p.tool.swatchRect(0).center(), border = p.tool.swatchRect(1).center();
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, border);
     EXPECT_EQ(p.tool.activeSwatch(), 1);
     EXPECT_EQ(p.tool.activeSlot(), 2);
-    EXPECT_TRUE(p.tool.dropDownShown());
-    EXPECT_EQ(p.tool.dropDownPos(), QPoint(p.tool.x() + 10, p.tool.y() + area->y() + area->height() + 7));
+    EXPECT_EQ(panel.colorType(), 2);
+    EXPECT_TRUE(drop.isVisible());
+    EXPECT_EQ(drop.pos(), QPoint(p.tool.x() + 10, p.tool.y() + area->y() + area->height() + 7));
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, back);
     EXPECT_EQ(p.tool.activeSwatch(), 0);
-    EXPECT_FALSE(p.tool.dropDownShown());
+    EXPECT_EQ(panel.colorType(), 1);
+    EXPECT_FALSE(drop.isVisible());
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, back);
-    EXPECT_TRUE(p.tool.dropDownShown());
-    EXPECT_EQ(p.tool.dropDownPos(), QPoint(p.tool.x() + 10, p.tool.y() + area->y() + 70));
+    EXPECT_TRUE(drop.isVisible());
+    EXPECT_EQ(drop.pos(), QPoint(p.tool.x() + 10, p.tool.y() + area->y() + 70));
     QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, back);
-    EXPECT_FALSE(p.tool.dropDownShown());
+    EXPECT_FALSE(drop.isVisible());
     // A tool button press closes it too.
     QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, back);
     p.clickButton(3);
-    EXPECT_FALSE(p.tool.dropDownShown());
+    EXPECT_FALSE(drop.isVisible());
 }
 
 TEST(FrmTool, TheSwatchesShowTheBackAndBorderColoursButNotTheFront)

@@ -2,6 +2,8 @@
 #include "app/FrmMain.h"
 #include "app/Pictures.h"
 #include "app/Startup.h"
+#include "colour/FrmColor.h"
+#include "colour/FrmColorStand.h"
 #include "document/frmDocument.h"
 #include "platform/Cursors.h"
 #include "platform/FileNames.h"
@@ -36,6 +38,13 @@ TEST(Startup, KeepsTheFirstRunValueAndMarksTheStart)
     ASSERT_NE(env.ws().main(), nullptr);
     EXPECT_TRUE(env.ws().main()->isVisible());
     EXPECT_EQ(env.ws().main()->windowTitle(), QStringLiteral("Quillcraft 1.3.5"));
+    // The panels, owned by the main window; the colours panel's drop-down made and hidden.
+    FrmColor& colors = env.ws().colors();
+    EXPECT_TRUE(colors.isVisible());
+    EXPECT_EQ(colors.parentWidget(), env.ws().main());
+    EXPECT_FALSE(colors.stand().isVisible());
+    EXPECT_TRUE(env.ws().tool().isVisible());
+    EXPECT_TRUE(env.ws().layers().isVisible());
 }
 
 TEST(Startup, WritesEveryInterfacePictureAsAReadablePng)
