@@ -11,9 +11,11 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -30,20 +32,32 @@ constexpr qint64 kMaxSidecarBytes = 64 * 1024;
 // lock unnamed for more than a moment.
 constexpr qint64 kUnnamedLockAge = 60 * 1000;
 
-// Replaces the file only once the new one is complete. Unlike a save of the
-// user's file the bytes are not forced to disk: the copy only has to
-// survive the end of this process, which the system's cache does, and a
-// forced write would pause the interface at every interval.
+// Replaces the file only once the new one is complete: the bytes go to a
+// temporary file beside it, which is then renamed over it (one step for the
+// file system). Unlike a save of the user's file (and unlike QSaveFile) the
+// bytes are not forced to disk first: the copy only has to outlive this
+// process, which the system's cache sees to, and a forced write would pause
+// the interface for several milliseconds at every interval. The temporary
+// file's name starts like the target's, so a session's leftovers are found.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const QString temporary = path + QStringLiteral(".new%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                   QLatin1Char('0'));
+    QFile file(temporary);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size()
+              && file.flush();
+    if (ok)
+        file.close();
+    if (ok && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
         if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!ok && error) {
+        *error = file.errorString();
     }
-    return true;
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
 }
 
 // "<session>.<n>.qcd" and "<session>.<n>.json": the session and the number.

@@ -8,7 +8,7 @@
 //     <session>.<n>.qcd       a complete document file of document number n
 //     <session>.<n>.json      its sidecar: the document's own file, caption,
 //                             time of writing and owning process
-// Both files of a document are replaced atomically. A session whose lock
+// Both files of a document are replaced atomically (renamed over the old). A session whose lock
 // can be taken has no live owner: its files are left over from a program
 // that ended without closing its documents, and are offered at the next
 // start. The files of a live session are never taken or deleted by another.
