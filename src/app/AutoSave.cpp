@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QLabel>
 #include <QIODevice>
 #include <QTimer>
 
@@ -111,7 +113,11 @@ bool AutoSave::write(frmDocument& doc)
         return false;
     }
     m_written[doc.DocID()] = {doc.changeCount(), layerSignature(doc.store())};
-    m_failure.clear();
+    if (!m_failure.isEmpty()) {
+        m_failure.clear();
+        if (UserInfoTool* status = m_main.InfoTool())
+            status->LabTool()->setToolTip({});
+    }
     return true;
 }
 
@@ -122,9 +128,13 @@ void AutoSave::reportFailure(const QString& why)
 {
     if (!m_failure.isEmpty())
         return;
-    m_failure = QStringLiteral("Recovery copies cannot be written to %1: %2").arg(m_folder.folder(), why);
-    if (UserInfoTool* info = m_main.InfoTool())
+    // Short enough for the hint field; the folder is in the tooltip.
+    m_failure = QStringLiteral("Autosave failed: %1").arg(why);
+    if (UserInfoTool* info = m_main.InfoTool()) {
         info->setInfoToolCaption(m_failure);
+        info->LabTool()->setToolTip(QStringLiteral("Recovery copies cannot be written to %1: %2")
+                                        .arg(QDir::toNativeSeparators(m_folder.folder()), why));
+    }
 }
 
 void AutoSave::forget(const frmDocument& doc)

@@ -34,7 +34,7 @@ FrmRecover::FrmRecover(const std::vector<RecoveryEntry>& entries, QWidget* paren
         row->setToolTip(3, e.problem);
         anyUnreadable = anyUnreadable || !e.readable;
     }
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 4; ++c)
         m_list->resizeColumnToContents(c);
     m_list->setColumnHidden(3, !anyUnreadable);
     column->addWidget(m_list, 1);
@@ -54,7 +54,9 @@ FrmRecover::FrmRecover(const std::vector<RecoveryEntry>& entries, QWidget* paren
     connect(m_recover, &QPushButton::clicked, this, [this] { choose(Choice::Recover); });
     connect(m_discard, &QPushButton::clicked, this, [this] { choose(Choice::Discard); });
     connect(m_later, &QPushButton::clicked, this, [this] { choose(Choice::Later); });
-    resize(std::max(560, m_list->header()->length() + 40), 260);
+    // Wide enough for every column, within reason (long paths show in full
+    // in their tooltips).
+    resize(std::clamp(m_list->header()->length() + 40, 560, 960), 260);
 }
 
 void FrmRecover::choose(Choice choice)

@@ -135,9 +135,9 @@ bool RecoveryFolder::claimSession(QString* error)
         return true;
     if (error) {
         const QFileInfo folderInfo(m_folder);
-        *error = !folderInfo.isDir()        ? QStringLiteral("the folder cannot be made")
-                 : !folderInfo.isWritable() ? QStringLiteral("the folder is read-only")
-                                            : QStringLiteral("the session's lock cannot be written");
+        *error = !folderInfo.isDir()        ? QStringLiteral("the Recovery folder cannot be made")
+                 : !folderInfo.isWritable() ? QStringLiteral("the Recovery folder is read-only")
+                                            : QStringLiteral("no lock file in the Recovery folder");
     }
     m_lock.reset();
     return false;

@@ -310,9 +310,14 @@ TEST(AutoSave, AnUnwritableFolderIsReportedOnceInTheStatusBar)
         EXPECT_EQ(main.autoSave().writeChanged(), 0);
     }
     EXPECT_EQ(doc->regionCount, 3);
-    EXPECT_TRUE(main.InfoTool()->InfoToolCaption().startsWith(QStringLiteral("Recovery copies cannot be written")))
+    EXPECT_TRUE(main.InfoTool()->InfoToolCaption().startsWith(QStringLiteral("Autosave failed: ")))
         << main.InfoTool()->InfoToolCaption().toStdString();
     EXPECT_TRUE(env.dialogs().messages().empty());
+    if (const QString grabs = qEnvironmentVariable("QC_GRAB_DIR"); !grabs.isEmpty()) {
+        main.resize(900, 500);
+        main.show();
+        main.grab().save(grabs + QStringLiteral("/recover-status.png"));
+    }
 
     // The tool hint takes its place again; a further failure does not repeat it.
     main.InfoTool()->setInfoToolCaption(QStringLiteral("hint"));
@@ -323,4 +328,37 @@ TEST(AutoSave, AnUnwritableFolderIsReportedOnceInTheStatusBar)
     QFile::remove(folder);
     EXPECT_EQ(main.autoSave().writeChanged(), 1);
     EXPECT_TRUE(main.autoSave().failure().isEmpty());
+}
+
+// The offer lists caption, file and time of each copy; the note column shows
+// only when a copy cannot be read, and "Recover" needs a readable one.
+TEST(AutoSave, TheOfferListsEveryCopy)
+{
+    RecoveryEntry good;
+    good.info = {QStringLiteral("/home/user/icons/toolbar.qcd"), QStringLiteral("toolbar.qcd"),
+                 QDateTime(QDate(2026, 12, 13), QTime(9, 30, 5)), 1};
+    good.readable = true;
+    RecoveryEntry fresh = good;
+    fresh.info.file.clear();
+    fresh.info.caption = QStringLiteral("Document-2.qcd");
+    RecoveryEntry bad = good;
+    bad.info.caption = QStringLiteral("broken.qcd");
+    bad.readable = false;
+    bad.problem = QStringLiteral("the copy cannot be read (cut short)");
+
+    FrmRecover readable({good, fresh});
+    EXPECT_TRUE(readable.list()->isColumnHidden(3));
+    EXPECT_TRUE(readable.recoverButton()->isEnabled());
+    EXPECT_EQ(readable.list()->topLevelItem(1)->text(1), QStringLiteral("(never saved)"));
+    EXPECT_EQ(readable.choice(), FrmRecover::Choice::Later);   // closed by its box: kept
+
+    FrmRecover mixed({good, fresh, bad});
+    EXPECT_FALSE(mixed.list()->isColumnHidden(3));
+    EXPECT_EQ(mixed.list()->topLevelItem(2)->text(3), bad.problem);
+    if (const QString folder = qEnvironmentVariable("QC_GRAB_DIR"); !folder.isEmpty()) {
+        mixed.show();
+        mixed.grab().save(folder + QStringLiteral("/recover-offer.png"));
+    }
+    FrmRecover none({bad});
+    EXPECT_FALSE(none.recoverButton()->isEnabled());
 }
