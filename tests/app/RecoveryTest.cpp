@@ -362,3 +362,37 @@ TEST(AutoSave, TheOfferListsEveryCopy)
     FrmRecover none({bad});
     EXPECT_FALSE(none.recoverButton()->isEnabled());
 }
+
+// A file handed over while the offer is open waits for its answer. Opened
+// meanwhile, it would take its name from the recovered copy of the same
+// file; afterwards the recovered window, which is that file, comes forward.
+TEST(AutoSave, AFileHandedOverDuringTheOfferOpensAfterIt)
+{
+    TestEnv env;
+    const QString path = env.home() + QStringLiteral("icon.qcd");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QC_FIXTURES "/docfile/mixed.qcd"), path));
+    {
+        std::unique_ptr<Workspace> ws = env.makeWorkspace();
+        FrmMain& main = ws->createMain();
+        main.OpenFile(true, path);
+        edit(*main.ActiveDocFrm(), 4);
+        ASSERT_EQ(main.autoSave().writeChanged(), 1);
+    }
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<Workspace> ws = env.makeWorkspace(&dialogs);
+    FrmMain& main = ws->createMain();
+    int openDuringOffer = -1;
+    dialogs->answerWindow([&](QDialog& d) {
+        main.LinkExecute(QLatin1Char('"') + path + QLatin1Char('"'));
+        openDuringOffer = int(main.documents().size());
+        static_cast<FrmRecover&>(d).recoverButton()->click();
+    });
+    main.offerRecovery();
+    EXPECT_EQ(openDuringOffer, 0);
+    ASSERT_EQ(main.documents().size(), 1);
+    const frmDocument* recovered = main.documents()[0];
+    EXPECT_EQ(recovered->windowTitle(), QStringLiteral("icon.qcd*"));
+    EXPECT_EQ(recovered->Tag(), path);
+    EXPECT_EQ(recovered->regionCount, 4);
+    EXPECT_EQ(main.requestedFiles(), QStringList{path});
+}
