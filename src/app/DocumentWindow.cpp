@@ -78,6 +78,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     m_closed = true;
+    m_main.forgetRecovery(*m_doc);
     deleteTempFiles(m_doc->host().folders().temps(), m_doc->DocID());
     m_main.UnloadDocument(caption);
 }

@@ -3,6 +3,7 @@
 #include "app/FrmMain.h"
 #include "platform/BusyCursor.h"
 
+#include "app/AutoSave.h"
 #include "app/DocumentWindow.h"
 #include "app/FrmTool.h"
 #include "app/MainMenus.h"
@@ -54,6 +55,7 @@ FrmMain::FrmMain(Workspace& ws, QWidget* parent)
     buildFrame();
     buildMenus();
     loadWindowSettings();
+    m_autoSave = new AutoSave(*this, m_ws);
     disableAtLoad();
     loadRecentFiles();
     startTimer1();
@@ -133,7 +135,7 @@ void FrmMain::startTimer1()
     m_startTimer = new QTimer(this);
     m_startTimer->setInterval(5);
     connect(m_startTimer, &QTimer::timeout, this, [this] {
-        if (++m_startTicks < 101)
+        if (++m_startTicks < 101 || m_offeringRecovery)
             return;
         m_startTimer->stop();
         if (!m_ownCommandLine.isEmpty())
@@ -200,12 +202,17 @@ void FrmMain::writeWindowSettings()
     }
     s.writeLong(QStringLiteral("DispNode"), m_menus->dispNode->isChecked() ? 1 : 0);
     s.writeLong(QStringLiteral("DispSmooth"), m_menus->smooth->isChecked() ? 1 : 0);
+    s.writeLong(QStringLiteral("AutoSaveMinutes"), m_autoSave->minutes());
     // "AlignVisible" is the layers panel's "Visible..." tick; the panel
     // writes it itself when it unloads.
 }
 
 void FrmMain::LinkExecute(const QString& command)
 {
+    if (m_offeringRecovery) {
+        m_heldCommands << command;
+        return;
+    }
     activateWindow();
     raise();
     QString trimmed = command;
@@ -302,6 +309,8 @@ void FrmMain::closeEvent(QCloseEvent* event)
         }
     }
     BusyCursor busy;
+    // Every document is closed: no copy is needed any more.
+    m_autoSave->endSession();
     writeWindowSettings();
     // With the documents gone the panels follow; then no window is left
     // and the program ends.

@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
+class AutoSave;
 class DocumentWindow;
+struct RecoveryEntry;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -81,6 +83,16 @@ public:
     QList<frmDocument*> documents() const;
     DocumentWindow* windowOf(const frmDocument* doc) const;
 
+    // ---- recovery copies                            (app/FrmMainRecovery.cpp)
+    // The copies of documents with unsaved changes, written at an interval.
+    AutoSave& autoSave() const { return *m_autoSave; }
+    // Offers, once, the copies left by runs that ended without closing their
+    // documents (start-up calls it). Command lines that arrive meanwhile
+    // are opened afterwards.
+    void offerRecovery();
+    // A document that closes takes its copy with it.
+    void forgetRecovery(const frmDocument& doc);
+
     // ---- the tool-options bar's events               (app/FrmMainOptions.cpp)
     // Puts the bar into its strip and connects its events (done once, as the
     // window is built).
@@ -112,6 +124,9 @@ signals:
     // active document: the operation's name and its number argument (0 for
     // operations without one). Nothing is raised without a target.
     void documentCommand(const QString& operation, int argument);
+    // The offer of recovery copies has ended (also when there was nothing
+    // to offer); the documents recovered are open.
+    void recoveryOffered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +156,11 @@ private:
     virtual bool loadDocument(frmDocument& doc, const QString& path);
     virtual bool storeDocument(frmDocument& doc, const QString& path);
     virtual std::optional<QSize> askNewPageSize();
+
+    // ---- recovery copies (app/FrmMainRecovery.cpp)
+    // Opens the copy in a window of its own, modified, under the document's
+    // own file name; the old copy goes once this run holds a copy of it.
+    bool recoverDocument(const RecoveryEntry& entry);
 
     // ---- the bar's events (app/FrmMainOptions.cpp)
     void ZoomMouseDown();
@@ -228,4 +248,7 @@ private:
     // The clipboard holds a picture ("&Paste"); kept so that the enabling
     // does not ask the clipboard on every change.
     bool m_clipboardPicture = false;
+    AutoSave* m_autoSave = nullptr;             // a child of this window
+    bool m_offeringRecovery = false;
+    QStringList m_heldCommands;                 // command lines that came during the offer
 };

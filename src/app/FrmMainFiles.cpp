@@ -4,6 +4,7 @@
 #include "files/ClsStore.h"
 #include "platform/BusyCursor.h"
 
+#include "app/AutoSave.h"
 #include "app/DocumentWindow.h"
 #include "app/MainMenus.h"
 #include "app/Workspace.h"
@@ -267,6 +268,7 @@ bool FrmMain::saveDocument(frmDocument& doc)
             return false;
         doc.setWindowTitle(FileNameOf(path));
         doc.setTag(path);
+        m_autoSave->forget(doc);   // only once the user's file holds the work
         return true;
     }
     const QString caption = doc.windowTitle();
@@ -276,6 +278,7 @@ bool FrmMain::saveDocument(frmDocument& doc)
     if (!storeDocument(doc, doc.Tag()))
         return false;
     doc.setWindowTitle(caption.chopped(1));
+    m_autoSave->forget(doc);
     return true;
 }
 
@@ -296,6 +299,7 @@ void FrmMain::SaveAsFile()
         return;
     doc->setWindowTitle(FileNameOf(path));
     doc->setTag(path);
+    m_autoSave->forget(*doc);
 }
 
 void FrmMain::UnloadDocument(const QString& caption)

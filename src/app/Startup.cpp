@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
 {
@@ -42,5 +43,9 @@ StartOutcome startProgram(Workspace& ws, const QStringList& arguments)
     ws.layers().show();
     main.tickPanelEntries();
     main.activateWindow();
+
+    // 6. Copies of documents an earlier run did not close, once the windows
+    // are up to own the question.
+    QTimer::singleShot(0, &main, &FrmMain::offerRecovery);
     return StartOutcome::Running;
 }

@@ -228,6 +228,10 @@ public:
     // ask about. Every recorded history step calls it.
     void markModified();
     bool isModified() const;
+    // Grows with every change markModified is told of, also while the "*"
+    // is already shown: whoever keeps a copy of the document (the recovery
+    // files) compares it with the value its copy was made at.
+    quint64 changeCount() const { return m_changeCount; }
     // The working file of an image region's picture (the "Temps" folder,
     // document number, "_", picture number, ".png"): the file every picture
     // writer writes, whatever version `imageFile` names. Empty when the
@@ -495,6 +499,7 @@ private:
         void operator()(ClsUnRedo* history) const;
     };
     std::unique_ptr<ClsUnRedo, HistoryDeleter> m_history;
+    quint64 m_changeCount = 0;
 
     // canvas interaction
     bool currentLayerBlocked() const;           // hidden or locked

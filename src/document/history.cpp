@@ -105,6 +105,7 @@ void frmDocument::RestoreFromHistory()
 
 void frmDocument::markModified()
 {
+    ++m_changeCount;
     if (!isModified())
         setWindowTitle(windowTitle() + QLatin1Char('*'));
 }

@@ -34,6 +34,9 @@ public:
     // set to the cause, when it could not be written.
     bool WriteDocument(const DocumentModel& doc, const QTransform& toLevel0, const QString& fileName,
                        QString* error = nullptr) const;
+    // The bytes WriteDocument would write, for writers that keep them
+    // elsewhere (the recovery files).
+    QByteArray EncodeDocument(const DocumentModel& doc, const QTransform& toLevel0) const;
     // Reads the file into the document: items, view, page, guides, pictures
     // of image regions (written again as working files of the document's
     // docId in its tempsFolder), the layer

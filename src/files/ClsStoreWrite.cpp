@@ -231,13 +231,18 @@ bool writeAtomically(const QString& fileName, const QByteArray& bytes, QString& 
 
 } // namespace
 
-bool ClsStore::WriteDocument(const DocumentModel& doc, const QTransform& toLevel0, const QString& fileName,
-                             QString* error) const
+QByteArray ClsStore::EncodeDocument(const DocumentModel& doc, const QTransform& toLevel0) const
 {
     DocumentFile f = fileOf(doc, toLevel0, m_layers, m_layerCount);
     f.version = m_version;
     f.tag = m_tag;
-    const QByteArray bytes = encodeDocument(f);
+    return encodeDocument(f);
+}
+
+bool ClsStore::WriteDocument(const DocumentModel& doc, const QTransform& toLevel0, const QString& fileName,
+                             QString* error) const
+{
+    const QByteArray bytes = EncodeDocument(doc, toLevel0);
     QString why;
     const bool ok = writeAtomically(fileName, bytes, why);
     if (!ok && error)

@@ -38,7 +38,7 @@ QString Folders::chooseRoot()
 void Folders::createWorkingFolders() const
 {
     QDir dir;
-    for (const QString& f : {images(), temps(), sizes(), clipboard(), shapes()})
+    for (const QString& f : {images(), temps(), sizes(), clipboard(), shapes(), recovery()})
         dir.mkpath(f);
 }
 

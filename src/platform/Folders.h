@@ -1,5 +1,5 @@
 #pragma once
-// The program folder and the five working folders beneath it.
+// The program folder and the working folders beneath it.
 //
 // The root is $QUILLCRAFT_HOME when set, else the executable's folder when it
 // is writable, else $XDG_DATA_HOME/Quillcraft. Every folder path handed out
@@ -21,6 +21,8 @@ public:
     QString sizes() const { return m_root + QStringLiteral("Sizes/"); }
     QString clipboard() const { return m_root + QStringLiteral("Clipboard/"); }
     QString shapes() const { return m_root + QStringLiteral("Shapes/"); }
+    // The recovery copies of documents with unsaved changes.
+    QString recovery() const { return m_root + QStringLiteral("Recovery/"); }
 
     // A file of the "Images" folder, found without regard to case: the
     // program writes "Colorbg.png" and reads "ColorBg.png". Returns the path

@@ -1,6 +1,7 @@
 #include "support/ChildProgram.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdio>
@@ -36,6 +37,71 @@ std::optional<int> runRequestedChildPart()
         return 2;
     }
     return found->second(qEnvironmentVariable(kArgumentVariable));
+}
+
+namespace {
+
+QProcessEnvironment childEnvironment(const QString& name, const QString& argument)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kPartVariable), name);
+    env.insert(QLatin1String(kArgumentVariable), argument);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+RunningChildPart::RunningChildPart(const QString& name, const QString& argument)
+    : m_process(std::make_unique<QProcess>())
+{
+    m_process->setProcessEnvironment(childEnvironment(name, argument));
+    m_process->start(QCoreApplication::applicationFilePath(), {});
+    m_process->waitForStarted();
+}
+
+RunningChildPart::~RunningChildPart()
+{
+    kill();
+}
+
+bool RunningChildPart::waitForOutput(const QByteArray& text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!output().contains(text)) {
+        if (m_process->state() == QProcess::NotRunning || clock.elapsed() > timeoutMs)
+            return false;
+        m_process->waitForReadyRead(50);
+    }
+    return true;
+}
+
+void RunningChildPart::kill()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(10000);
+    }
+    output();
+}
+
+QByteArray RunningChildPart::output()
+{
+    m_out += m_process->readAllStandardOutput();
+    m_err += m_process->readAllStandardError();
+    return m_out;
+}
+
+QByteArray RunningChildPart::errors()
+{
+    output();
+    return m_err;
+}
+
+qint64 RunningChildPart::pid() const
+{
+    return m_process->processId();
 }
 
 ProgramRun runChildPart(const QString& name, const QString& argument, int timeoutMs)

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ChildPart {
@@ -26,3 +27,30 @@ public:
 std::optional<int> runRequestedChildPart();
 
 ProgramRun runChildPart(const QString& name, const QString& argument = {}, int timeoutMs = 20000);
+
+class QProcess;
+
+// A child part left running while the test watches what it prints and ends
+// it, as a crash would, with kill() (SIGKILL). A child still running when
+// the object goes is killed and reaped: no test leaves a process behind.
+class RunningChildPart {
+public:
+    explicit RunningChildPart(const QString& name, const QString& argument = {});
+    ~RunningChildPart();
+    RunningChildPart(const RunningChildPart&) = delete;
+    RunningChildPart& operator=(const RunningChildPart&) = delete;
+
+    // Waits until the standard output holds `text`; false at the time-out
+    // or when the child ended first.
+    bool waitForOutput(const QByteArray& text, int timeoutMs);
+    // SIGKILL, then waits for the end.
+    void kill();
+    // Everything printed so far (standard output, then error output).
+    QByteArray output();
+    QByteArray errors();
+    qint64 pid() const;
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_out, m_err;
+};
