@@ -23,6 +23,7 @@
 class QLabel;
 class QTimer;
 class Workspace;
+class frmDocument;
 
 class FrmTool : public QWidget {
     Q_OBJECT
@@ -116,6 +117,7 @@ private:
     void paintSwatches(QPainter& p);
     void swatchPressed(QPoint point, Qt::MouseButton button);
     void swatchReleased();
+    void restyleSelection(frmDocument& doc, int slot);
 
     Workspace& m_ws;
     qint32 m_tool = 0;

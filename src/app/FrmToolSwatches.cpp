@@ -98,7 +98,6 @@ void FrmTool::swatchReleased()
 
 void FrmTool::GetColor(Argb front, Argb back, Argb border, int slot, bool dontRefresh)
 {
-    Q_UNUSED(slot);   // passed on to the region colour command below
     m_front = front;
     m_back = back;
     m_border = border;
@@ -109,10 +108,21 @@ void FrmTool::GetColor(Argb front, Argb back, Argb border, int slot, bool dontRe
     if (!doc)
         return;
     if (m_tool == kSelection) {
-        // Fills: SetRegionColor(back, front, slot), SetPathColor(border)
-        // and RefreshAndDraw on the selection here once those commands
-        // exist (a redraw alone would record an empty undo step).
+        restyleSelection(*doc, slot);
     } else if (m_tool == kText) {
         // Text tool: SetFontColor(front) here once it exists.
     }
+}
+
+// The selected regions take the new fill and border colours, in one redraw
+// and so one undo step. With no region selected nothing changes, and a
+// redraw would only record an empty step.
+void FrmTool::restyleSelection(frmDocument& doc, int slot)
+{
+    if (doc.SeledRegions() <= 0)
+        return;
+    doc.SetRegionColor(alphaOf(m_back), redOf(m_back), greenOf(m_back), blueOf(m_back), alphaOf(m_front),
+                       redOf(m_front), greenOf(m_front), blueOf(m_front), slot);
+    doc.SetPathColor(alphaOf(m_border), redOf(m_border), greenOf(m_border), blueOf(m_border));
+    doc.RefreshAndDraw();
 }

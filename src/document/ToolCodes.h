@@ -20,10 +20,18 @@ inline constexpr int kScreenDrag = 11;
 inline constexpr int kZoomIn = 12;
 inline constexpr int kNoButton13 = 13;      // the X key: no button, see the palette's HotKey
 inline constexpr int kNoButton14 = 14;      // the H key: no button
+inline constexpr int kFloodRadial = 15;     // reached through stored files only
 inline constexpr int kFloodGradient = 16;
 inline constexpr int kZoomOut = 18;
 inline constexpr int kClone = 47;
 
 inline bool isZoom(int code) { return code == kZoomIn || code == kZoomOut; }
+// The flood fill's modes; 45 (a picture pattern) is not one of them.
+inline bool isFloodFill(int code)
+{
+    return code == kFloodSolid || code == kFloodRadial || code == kFloodGradient;
+}
+// The modes that fill at the release, with the gradient from the press.
+inline bool isFloodDrag(int code) { return code == kFloodRadial || code == kFloodGradient; }
 
 } // namespace tool_code

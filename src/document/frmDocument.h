@@ -365,6 +365,27 @@ public:
     // pictures made from the drawing (the screen still draws them).
     void SetVisibleRegionBorder(bool hide);
 
+    // ---- fills                                      (document/fill.cpp)
+    // The flood fill at `point` (view coordinates) in the current tool mode
+    // (10 solid, 15 radial, 16 linear; any other mode does nothing): the
+    // topmost region of the current layer whose filled outline holds the
+    // point takes the palette's back colour as fillColor and front colour as
+    // fillColor2, the gradient from pressPoint to `point`, and the mode as
+    // its kind (a text keeps its kind and takes the matching fillType); then
+    // one full redraw with one history step. Over empty canvas or an image
+    // the feedback is redrawn away and nothing is recorded.
+    void FloodFillAt(PointF point);
+    // The selected regions other than images: with slot 1 (the back colour
+    // active) fillColor := the back colour (a1, r1, g1, b1), otherwise
+    // fillColor2 := the front colour (a2, r2, g2, b2); brushes rebuilt. Not
+    // redrawn.
+    void SetRegionColor(quint8 a1, quint8 r1, quint8 g1, quint8 b1, quint8 a2, quint8 r2, quint8 g2,
+                        quint8 b2, qint32 slot);
+    // The selected regions other than images lose the alpha of both fill
+    // colours (red, green and blue stay for a later opaque use); all but text
+    // become plain solid regions. Redrawn when anything changed.
+    void SetToTransparent();
+
     // ---- region combination                         (document/combine.cpp)
     // Replaces the selected regions by their union (0), intersection (1) or
     // exclusion (2), combined in selection order: the first minus all the
@@ -612,4 +633,7 @@ private:
     void shiftRegion(RegionRecord& region, double dx, double dy);
     void transformRegion(RegionRecord& region, const QTransform& matrix, int code);
     void turnPicture(RegionRecord& region, int code);
+
+    // fills
+    int regionUnderFill(PointF point);
 };

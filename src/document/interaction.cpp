@@ -168,7 +168,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         HitTest(pressPoint);   // as a pointer move
         break;
     case kFloodSolid:
-        // Flood fill: the region under the press is filled once fills exist.
+        FloodFillAt(pressPoint);
         break;
     case kZoomIn:
         ZoomIn();
@@ -255,6 +255,7 @@ void frmDocument::dragByTool(QPainter& s)
         if (pickedPath >= 0)
             s.fillRect(QRectF(pointerPoint.X - 2.5, pointerPoint.Y - 2.5, 5.0, 5.0), Qt::red);
         break;
+    case kFloodRadial:
     case kFloodGradient:
         s.setPen(QPen(Qt::black, 1));
         s.drawLine(pressPoint.toQPointF(), pointerPoint.toQPointF());
@@ -339,6 +340,12 @@ void frmDocument::surfaceReleased(QMouseEvent* event)
         endPan();   // the full redraw draws the pen's pending figure again
         return;   // a pan changes nothing in the drawing
     }
+    // The fill acts where the button is let go, should the toolkit not
+    // have sent a move there first.
+    if (isFloodDrag(toolCode)) {
+        const PointF p = toPointF(event->position());
+        pointerPoint = PointF{p.X - viewOffset.X, p.Y - viewOffset.Y};
+    }
     releaseByTool();
     markModified();
 }
@@ -371,8 +378,9 @@ void frmDocument::releaseByTool()
         HitTest(pointerPoint);   // what is under the release itself
         PathRipper(pointerPoint.X, pointerPoint.Y);
         break;
+    case kFloodRadial:
     case kFloodGradient:
-        // Flood fill: the gradient from the press to the release point.
+        FloodFillAt(pointerPoint);   // the gradient runs from the press to here
         break;
     case kClone:
         cloneCommit();
