@@ -4,8 +4,9 @@
 // Copy records the regions into the program's clipboard and puts their
 // picture (about 1000 x 1000) on the system clipboard (the offscreen
 // platform keeps it in the process, so no other program's read is timed).
-// Paste adds 2,000 regions and 8,000 edges and ends with the full redraw that
-// records the undo step; the paste is undone between runs, untimed.
+// Paste adds 2,000 regions and 8,000 edges to an empty document and ends with
+// the full redraw that records the undo step; it is undone between runs,
+// untimed.
 #include "support/BenchMain.h"
 #include "support/BusyPage.h"
 
@@ -48,14 +49,22 @@ void BM_CopyAllRegions(benchmark::State& state)
     state.counters["regions"] = double(doc.SeledRegions());
 }
 
+// Into a second document of the same size: the busy page has no room for
+// 8,000 more paths.
 void BM_PasteAllRegions(benchmark::State& state)
 {
-    frmDocument& doc = busyDocument().doc;
-    doc.Copy();
+    DocFixture& source = busyDocument();
+    source.doc.Copy();
+    frmDocument target(source.ws);
+    target.resize(source.doc.size());
+    target.SettingPlane(1000, 1000);
+    target.RefreshAndDraw();
     for (auto _ : state) {
-        doc.Paste();
+        target.Paste();
         state.PauseTiming();
-        doc.SetUndo();
+        if (target.regionCount != kRegions)
+            state.SkipWithError("the paste was refused");
+        target.SetUndo();
         state.ResumeTiming();
     }
     state.counters["regions"] = double(kRegions);
