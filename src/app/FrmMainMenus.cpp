@@ -11,8 +11,6 @@
 #include "platform/SystemClipboard.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -314,8 +312,7 @@ void FrmMain::disableAtLoad()
     for (int i = 3; i <= 22; ++i)
         m_toolbar->SetButtonEnable(i, false);
     m_clipboardPicture = clipboardHoldsPicture();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &FrmMain::updateCommandEnablingWithClipboard);
+    watchClipboard(this, [this] { updateCommandEnablingWithClipboard(); });
 }
 
 // ---- enabling

@@ -45,6 +45,11 @@ bool offersImageType(const QMimeData& data)
 
 } // namespace
 
+void watchClipboard(QObject* receiver, std::function<void()> changed)
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, receiver, std::move(changed));
+}
+
 bool clipboardHoldsPicture()
 {
     const QMimeData* data = clipboardData();

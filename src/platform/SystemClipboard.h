@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The MIME type of the marker.
 inline const QString kClipboardMarkerType = QStringLiteral("application/x-quillcraft-clipboard");
 
@@ -20,6 +24,10 @@ inline const QString kClipboardMarkerType = QStringLiteral("application/x-quillc
 // toolkit's image formats (image/png, image/bmp, ...).
 void PutBitmapOnClipboard(const QImage& picture, int x, int y, int width, int height,
                           const QByteArray& marker = {});
+
+// Calls `changed` whenever the clipboard's content changes, for as long as
+// `receiver` lives.
+void watchClipboard(QObject* receiver, std::function<void()> changed);
 
 // Whether the clipboard holds a picture in any form.
 bool clipboardHoldsPicture();
