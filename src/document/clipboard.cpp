@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SystemClipboard.h"
 
+#include <QDir>
 #include <QPainter>
 
 #include <algorithm>
@@ -53,6 +54,12 @@ void frmDocument::Copy(bool cut)
         const QImage picture = copiedRegionsPicture(clip.copiedRegions(), toLevel0);
         PutBitmapOnClipboard(picture, 0, 0, picture.width(), picture.height(), clip.marker());
     }
+    if (const int missing = m_host.clipboard().picturesNotCopied())
+        m_host.dialogs().say(QStringLiteral("Copy: %1 picture(s) could not be copied to the folder %2. They can be "
+                                            "pasted only while this document is open.")
+                                 .arg(missing)
+                                 .arg(QDir::toNativeSeparators(m_host.clipboard().folder())),
+                             MsgIcon::Warning, MsgButtons::Ok, this);
     // One undo step brings the cut regions back.
     if (cut)
         DeleteIng();

@@ -82,6 +82,10 @@ int ClipboardStore::record(const DocumentModel& doc, const std::vector<qint32>& 
     store->setMax(1);
     store->setSavePath(m_folder);
     store->TakeSnapshot(clip);
+    // Recording clears the mark of every picture it copied.
+    m_picturesNotCopied = int(std::count_if(copied.begin(), copied.end(), [&clip](qint32 index) {
+        return clip.regions[size_t(index)].imageSaved;
+    }));
     if (!toLevel0.isIdentity())
         store->Zoom(toLevel0);
 

@@ -35,7 +35,10 @@ public:
     // image regions are copied into the folder. `toLevel0` takes the
     // document's geometry to zoom level 0. The document is only read: its
     // records, their picture names and its history stay exactly as they were.
-    // Returns the number of regions recorded.
+    // Returns the number of regions recorded; picturesNotCopied() then
+    // tells how many pictures could not be copied into the folder (those
+    // are recorded under their document's own file, which lasts only as
+    // long as that document).
     int record(const DocumentModel& doc, const std::vector<qint32>& selection, bool cut,
                const QTransform& toLevel0);
 
@@ -50,6 +53,7 @@ public:
     // The edges a paste of the content adds.
     qint32 copiedEdgeCount() const { return m_edgeCount; }
     bool isCut() const { return m_cut; }
+    int picturesNotCopied() const { return m_picturesNotCopied; }
     QString folder() const { return m_folder; }
 
     // The marker of the last Copy: the fixed text, this process's id, a
@@ -64,5 +68,6 @@ private:
     std::vector<qint32> m_copied;
     qint32 m_edgeCount = 0;
     bool m_cut = false;
+    int m_picturesNotCopied = 0;
     QByteArray m_marker;
 };

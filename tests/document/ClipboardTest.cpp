@@ -350,6 +350,25 @@ TEST_F(Clipboard, AnImageRegionsHistoryStaysRightAcrossACopy)
     EXPECT_TRUE(pixelIs(doc.backBuffer(), 4, 4, 0xFF00FF00u, 2)) << "green, shown";
 }
 
+// A picture that cannot be copied into the "Clipboard" folder is said; the
+// copy still pastes while its document is open.
+TEST_F(Clipboard, APictureThatCannotBeCopiedIsSaid)
+{
+    const QString folder = f.ws.folders().clipboard();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder.chopped(1));   // a file where the folder was
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    doc.appendSeledRegion(imageRegion(1, 100, 60, Qt::red));
+    doc.RefreshAndDraw();
+    f.env.dialogs().answerMessage(MsgAnswer::Ok);
+    doc.Copy();
+    ASSERT_EQ(f.env.dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(f.env.dialogs().messageTexts()[0].startsWith(QStringLiteral("Copy: 1 picture(s) could not be copied")));
+    doc.Paste();
+    EXPECT_EQ(pictureColour(doc.pictureWorkingFile(doc.seledRegionList[0])), QColor(Qt::red));
+}
+
 TEST_F(Clipboard, APastedTextRegionHasATextObjectOfItsOwn)
 {
     RegionRecord t;
