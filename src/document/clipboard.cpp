@@ -35,6 +35,21 @@ QPainterPath coverOf(const RegionRecord& r)
     return box;
 }
 
+// Group members inside the pasted set follow their copies; members outside
+// it name regions of the source, meaningless where the copies land.
+void remapGroup(RegionRecord& r, const std::map<qint32, qint32>& slotOf)
+{
+    std::vector<qint32> members;
+    const int n = std::clamp<int>(r.groupCount, 0, int(r.groupMembers.size()));
+    for (int k = 0; k < n; ++k) {
+        const auto found = slotOf.find(r.groupMembers[size_t(k)]);
+        if (found != slotOf.end())
+            members.push_back(found->second);
+    }
+    r.groupMembers = std::move(members);
+    r.groupCount = qint32(r.groupMembers.size());
+}
+
 } // namespace
 
 void frmDocument::Copy(bool cut)
@@ -187,37 +202,8 @@ void frmDocument::pasteOwn()
 
     for (RegionRecord& r : pasted) {
         mapRegionGeometry(r, move);
-        std::vector<qint32> edges;
-        const int ne = std::clamp<int>(r.edgeCount, 0, int(r.edges.size()));
-        for (int j = 0; j < ne && isVectorKind(r.kind); ++j) {
-            PathRecord p;
-            if (!store.CopyPathFromSnapshot(r.edges[size_t(j)], p) || p.deleted)
-                continue;
-            for (PointF& q : p.curve)
-                q = PointF::fromQPointF(edgeMap.map(q.toQPointF()));
-            p.pen.setWidthF(double(p.width) + double(penExtra));
-            p.pasted = true;
-            p.isEdge = true;
-            p.selected = false;
-            p.deleted = false;
-            p.hidden = false;
-            p.locked = false;
-            p.layerId = layerId;
-            edges.push_back(*addPath(p));   // room was checked above
-        }
-        r.edges = std::move(edges);
-        r.edgeCount = qint32(r.edges.size());
-        // Group members inside the pasted set follow their copies; members
-        // outside it name regions of the source, meaningless here.
-        std::vector<qint32> members;
-        const int ng = std::clamp<int>(r.groupCount, 0, int(r.groupMembers.size()));
-        for (int k = 0; k < ng; ++k) {
-            const auto found = slotOf.find(r.groupMembers[size_t(k)]);
-            if (found != slotOf.end())
-                members.push_back(found->second);
-        }
-        r.groupMembers = std::move(members);
-        r.groupCount = qint32(r.groupMembers.size());
+        pasteEdges(r, store, edgeMap, layerId);
+        remapGroup(r, slotOf);
         BuildRegionBrush(r);
         r.imageSaved = r.kind == kImageRegion;
         r.dirty = false;
@@ -232,6 +218,29 @@ void frmDocument::pasteOwn()
     RebuildSnapPoints();
     RefreshAndDraw();
     m_host.setHideBorderTick(*this, GetHideBorder());
+}
+
+void frmDocument::pasteEdges(RegionRecord& r, const ClsUnRedo& store, const QTransform& map, qint32 layerId)
+{
+    std::vector<qint32> edges;
+    const int n = isVectorKind(r.kind) ? std::clamp<int>(r.edgeCount, 0, int(r.edges.size())) : 0;
+    for (int j = 0; j < n; ++j) {
+        PathRecord p;
+        if (!store.CopyPathFromSnapshot(r.edges[size_t(j)], p) || p.deleted)
+            continue;
+        for (PointF& q : p.curve)
+            q = PointF::fromQPointF(map.map(q.toQPointF()));
+        p.pen.setWidthF(double(p.width) + double(penExtra));
+        p.pasted = true;
+        p.isEdge = true;
+        p.selected = false;
+        p.hidden = false;
+        p.locked = false;
+        p.layerId = layerId;
+        edges.push_back(*addPath(p));   // the caller checked the room
+    }
+    r.edges = std::move(edges);
+    r.edgeCount = qint32(r.edges.size());
 }
 
 void frmDocument::sayDocumentFull()

@@ -532,6 +532,9 @@ private:
     // `toLevel0`, on white, (w + 2) x (h + 2) for the bounds w x h.
     QImage copiedRegionsPicture(const std::vector<qint32>& copied, const QTransform& toLevel0);
     void pasteOwn();
+    // The recorded edges of a pasted region become new paths, mapped by
+    // `map`, marked pasted, on the layer; its edge list names them.
+    void pasteEdges(RegionRecord& r, const ClsUnRedo& store, const QTransform& map, qint32 layerId);
     void pasteOutside();
     // A new image region of the picture's pixel size in slot regionCount,
     // then the redraw that records it; false (and said) when refused.
