@@ -35,13 +35,19 @@ frmDocument* FrmMain::commandTarget(const char* operation, int argument)
     return doc;
 }
 
-// Document operations that arrive with their own subsystems: the call is
-// made here by name (undo and redo with the history, the clipboard commands
-// with the clipboard, zoom and the image filters with the canvas and the
-// image tools).
+// Document operations called by name: Copy (1 cuts), Paste, and those that
+// arrive with their own subsystems (the image filters with the image tools),
+// which only raise the signal until then.
 void FrmMain::editCommand(const char* operation, int argument)
 {
-    commandTarget(operation, argument);
+    frmDocument* doc = commandTarget(operation, argument);
+    if (!doc)
+        return;
+    const QLatin1String name(operation);
+    if (name == QLatin1String("Copy"))
+        doc->Copy(argument != 0);
+    else if (name == QLatin1String("Paste"))
+        doc->Paste();
 }
 
 // The command toolbar's buttons, numbered from 1; 4, 7, 11, 18 and 23 are

@@ -8,14 +8,12 @@
 #include "app/Workspace.h"
 #include "controls/Toolbars.h"
 #include "document/frmDocument.h"
+#include "platform/SystemClipboard.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMimeData>
 
 namespace {
 
@@ -33,12 +31,6 @@ QAction* addTick(QMenu* menu, const QString& caption, bool ticked = false)
     a->setCheckable(true);
     a->setChecked(ticked);
     return a;
-}
-
-bool clipboardHoldsPicture()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
 }
 
 } // namespace
@@ -117,8 +109,10 @@ void FrmMain::connectFileMenu()
         if (QMdiSubWindow* w = documentArea()->currentSubWindow())
             w->close();
     });
-    // frmDocument::ImportImage arrives with picture import.
-    connect(m.import, &QAction::triggered, this, [this] { commandTarget("ImportImage"); });
+    connect(m.import, &QAction::triggered, this, [this] {
+        if (frmDocument* doc = commandTarget("ImportImage"))
+            doc->ImportImage();
+    });
     // The print dialog (FrmPrint) arrives with printing.
     connect(m.print, &QAction::triggered, this, [this] { commandTarget("FrmPrint"); });
     connect(m.exit, &QAction::triggered, this, &QWidget::close);
@@ -323,8 +317,7 @@ void FrmMain::disableAtLoad()
     for (int i = 3; i <= 22; ++i)
         m_toolbar->SetButtonEnable(i, false);
     m_clipboardPicture = clipboardHoldsPicture();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &FrmMain::updateCommandEnablingWithClipboard);
+    watchClipboard(this, [this] { updateCommandEnablingWithClipboard(); });
 }
 
 // ---- enabling

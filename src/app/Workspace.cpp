@@ -9,7 +9,8 @@ Workspace::Workspace(WorkspaceOptions options)
     : m_settings(std::make_unique<Settings>(options.configPath.isEmpty() ? Settings::defaultPath()
                                                                          : options.configPath)),
       m_folders(options.home.isEmpty() ? Folders::chooseRoot() : options.home),
-      m_dialogs(options.dialogs ? std::move(options.dialogs) : std::make_unique<QtDialogs>())
+      m_dialogs(options.dialogs ? std::move(options.dialogs) : std::make_unique<QtDialogs>()),
+      m_clipboard(std::make_unique<ClipboardStore>(m_folders.clipboard()))
 {
 }
 

@@ -10,6 +10,7 @@
 #include "colour/ColorsHost.h"
 #include "colour/FrmColor.h"
 #include "document/DocumentHost.h"
+#include "files/ClipboardStore.h"
 #include "layers/FrmLayer.h"
 #include "layers/LayersHost.h"
 #include "platform/Dialogs.h"
@@ -41,6 +42,8 @@ public:
     Settings& settings() override { return *m_settings; }
     Folders& folders() override { return m_folders; }
     Dialogs& dialogs() override { return *m_dialogs; }
+    // The program's own clipboard (the copied regions), one for every document.
+    ClipboardStore& clipboard() override { return *m_clipboard; }
 
     // The panels the documents read: the layers panel, the tool palette and
     // the tool-options bar. Each is made on first use, owned by the main
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     Folders m_folders;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<ClipboardStore> m_clipboard;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+class ClipboardStore;
 class Dialogs;
 class Folders;
 class LayerTable;
@@ -86,6 +87,8 @@ public:
     virtual Dialogs& dialogs() = 0;
     virtual Folders& folders() = 0;
     virtual Settings& settings() = 0;
+    // The program's own clipboard, one for every document.
+    virtual ClipboardStore& clipboard() = 0;
 
 protected:
     DocumentHost() = default;

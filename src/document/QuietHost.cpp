@@ -18,6 +18,7 @@ void OwnLayerList::LoadLayers(const QString& name, bool selected, bool hidden, b
 
 QuietHost::QuietHost()
     : m_folders(m_home.path() + QLatin1Char('/')),
-      m_settings(m_home.path() + QStringLiteral("/settings.ini"))
+      m_settings(m_home.path() + QStringLiteral("/settings.ini")),
+      m_clipboard(m_folders.clipboard())
 {
 }

@@ -5,6 +5,7 @@
 // collected instead of shown.
 
 #include "document/DocumentHost.h"
+#include "files/ClipboardStore.h"
 #include "model/LayerTable.h"
 #include "model/records.h"
 #include "platform/Dialogs.h"
@@ -88,9 +89,11 @@ public:
     Dialogs& dialogs() override { return quietDialogs; }
     Folders& folders() override { return m_folders; }
     Settings& settings() override { return m_settings; }
+    ClipboardStore& clipboard() override { return m_clipboard; }
 
 private:
     QTemporaryDir m_home;
     Folders m_folders;
     Settings m_settings;
+    ClipboardStore m_clipboard;
 };

@@ -408,6 +408,35 @@ public:
     // shows "Invalid File", loads nothing and returns false.
     bool LoadFiles(const QString& fileName, bool NoRefresh = false);
 
+    // ---- clipboard and picture import               (document/clipboard.cpp, import.cpp)
+    // Copies the selected regions with their edges, fills, text and pictures
+    // into the program's clipboard at zoom level 0, and puts a picture of
+    // them, drawn whole at zoom level 0 on white with a 1-pixel margin, on
+    // the system clipboard. With `cut` the selection is then deleted, as one
+    // undo step. The document's records and history are left as they were;
+    // with no region selected nothing happens.
+    void Copy(bool cut = false);
+    // Pastes the program's own clipboard content when the system clipboard
+    // still holds this process's last Copy: new slots, selected, on the
+    // current layer, grouped among themselves, the group's top-left at the
+    // top-left of the view. Any other picture on the clipboard becomes one
+    // image region. Nothing on a hidden or locked current layer; a picture
+    // that cannot be read, or too few free slots, is said and leaves the
+    // document as it was.
+    void Paste();
+    // Imports a picture file as an image region at the top-left of the view
+    // (asking for the file when the name is empty). A file that cannot be
+    // read is said ("Cannot import FILE: REASON") and changes nothing.
+    // Returns whether a region was made.
+    bool ImportImage(const QString& fileName = {});
+    // Fills region slot `slot` as a borderless image region of width x
+    // height pixels showing `picture`, at the current zoom, its top-left at
+    // the top-left of the view; the picture is written to a new working
+    // file in "Temps". The caller raises regionCount afterwards. False, with
+    // `why`, the slot untouched and no file left when the picture cannot be
+    // written or read back.
+    bool MakeImageRegion(const QImage& picture, int slot, int width, int height, QString* why = nullptr);
+
     // ---- Bezier pen                                 (document/pen.cpp)
     // The pen of the Polygon and Bezier tools, made anew each time one of
     // them is chosen after another tool; null before that.
@@ -568,6 +597,20 @@ private:
     std::vector<int> m_transSelection;          // the selection the frame was last built for
     bool m_transStale = true;                   // undo or redo changed the geometry under it
     bool m_transCommitting = false;             // the redraw after the controller's own commit
+
+    // clipboard and picture import
+    // The picture of the copied regions: each region whole, mapped by
+    // `toLevel0`, on white, (w + 2) x (h + 2) for the bounds w x h.
+    QImage copiedRegionsPicture(const std::vector<qint32>& copied, const QTransform& toLevel0);
+    void pasteOwn();
+    // The recorded edges of a pasted region become new paths, mapped by
+    // `map`, marked pasted, on the layer; its edge list names them.
+    void pasteEdges(RegionRecord& r, const ClsUnRedo& store, const QTransform& map, qint32 layerId);
+    void pasteOutside();
+    // A new image region of the picture's pixel size in slot regionCount,
+    // then the redraw that records it; false (and said) when refused.
+    bool addPictureRegion(const QImage& picture, const QString& failurePrefix);
+    void sayDocumentFull();
 
     // Bezier pen
     struct PenDeleter {

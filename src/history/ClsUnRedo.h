@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class LayerTable;
@@ -179,10 +180,12 @@ public:
     void RestoreSnapshot(DocumentModel& doc) const;
     // Rebuilds recorded region `index` of entry Pointer into `target`. With
     // a picture number, an image region's picture becomes a new working file
-    // of the document under that number (pasting); otherwise the recorded
-    // version is copied back over the picture's working file. False when
-    // there is no such region or it was recorded deleted.
-    bool RestoreRegion(const DocumentModel& doc, int index, RegionRecord& target, int pictureNumber = 0) const;
+    // of the document under that number (pasting; `target` then names that
+    // file even when the copy failed, never the recorded one); otherwise the
+    // recorded version is copied back over the picture's working file. False
+    // when there is no such region or it was recorded deleted.
+    bool RestoreRegion(const DocumentModel& doc, int index, RegionRecord& target,
+                       std::optional<int> pictureNumber = std::nullopt) const;
 
 private:
     HistoryEntry* current() const;

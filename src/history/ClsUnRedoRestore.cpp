@@ -78,7 +78,8 @@ void ClsUnRedo::RestoreSnapshot(DocumentModel& doc) const
     restoreList(doc.seledPathList, e->seledPathList);
 }
 
-bool ClsUnRedo::RestoreRegion(const DocumentModel& doc, int index, RegionRecord& r, int pictureNumber) const
+bool ClsUnRedo::RestoreRegion(const DocumentModel& doc, int index, RegionRecord& r,
+                              std::optional<int> pictureNumber) const
 {
     const HistoryEntry* e = current();
     const RegionCopy* c = e ? e->region(index) : nullptr;
@@ -120,12 +121,15 @@ bool ClsUnRedo::RestoreRegion(const DocumentModel& doc, int index, RegionRecord&
     if (c->kind == kImageRegion && !c->imageFile.isEmpty()) {
         r.outline.addRect(c->imageRect.toQRectF());
         const QString& temps = doc.tempsFolder;
-        if (pictureNumber > 0) {
-            // A pasted picture becomes a working file of this document.
+        if (pictureNumber) {
+            // A pasted picture becomes a working file of this document. Should
+            // the copy fail, the region still names its own file (and shows no
+            // picture) rather than share the recorded one.
             const QString target = temps + QString::number(doc.docId) + QLatin1Char('_')
-                                   + QString::number(pictureNumber) + QStringLiteral(".png");
-            if (copyOver(c->imageFile, target))
-                r.imageFile = target;
+                                   + QString::number(*pictureNumber) + QStringLiteral(".png");
+            copyOver(c->imageFile, target);
+            r.imageFile = target;
+            r.imageFlag = 0;
         } else {
             // Picture writers go on from the restored picture.
             const QString working = workingPictureFile(temps, c->imageFile);

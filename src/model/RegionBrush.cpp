@@ -2,6 +2,7 @@
 #include "model/DocRoutines.h"
 
 #include "platform/Gradients.h"
+#include "platform/PictureReader.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -53,6 +54,7 @@ bool LoadTextureBrush(RegionRecord& region)
     region.brush = QBrush();
     if (region.imageFile.isEmpty())
         return false;
+    allowLargePictures();   // an imported picture may be larger than the reader's default
     QImageReader reader(region.imageFile);
     const QImage img = reader.read();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0)

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -120,4 +125,40 @@ ProgramRun runChildPart(const QString& name, const QString& argument, int timeou
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+ProgramRun runChildPartOnX(const QString& name, const QString& argument, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kPartVariable), name);
+    env.insert(QLatin1String(kArgumentVariable), argument);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    // A process group of its own, so that a time-out ends the X server and
+    // the programs the part started along with it.
+    p.setChildProcessModifier([] { ::setsid(); });
+    // Tests run side by side: each looks for a free display from its own
+    // starting number.
+    const QString firstDisplay = QString::number(100 + QCoreApplication::applicationPid() % 800);
+    p.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-n"), firstDisplay,
+                                         QStringLiteral("-s"), QStringLiteral("-screen 0 640x480x24"),
+                                         QCoreApplication::applicationFilePath()});
+    if (!p.waitForFinished(timeoutMs)) {
+        if (p.processId() > 0)
+            ::kill(-pid_t(p.processId()), SIGKILL);
+        p.kill();
+        p.waitForFinished();
+        return {-1, p.readAllStandardOutput(), p.readAllStandardError() + "\n(timed out)"};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+bool noXServer(const ProgramRun& run)
+{
+    return run.err.contains("Xvfb failed to start") || run.err.contains("could not connect to display")
+           || run.err.contains("xvfb-run: error");
 }

@@ -28,6 +28,15 @@ std::optional<int> runRequestedChildPart();
 
 ProgramRun runChildPart(const QString& name, const QString& argument = {}, int timeoutMs = 20000);
 
+// The same on Qt's xcb platform, under a virtual X server of the child's own
+// (xvfb-run), which ends with the child. The caller checks that xvfb-run
+// exists. A run that outlasts the time-out is killed with everything it
+// started (the X server and any program the part ran).
+ProgramRun runChildPartOnX(const QString& name, const QString& argument = {}, int timeoutMs = 60000);
+// Whether a run of runChildPartOnX failed because no X server could be
+// started or reached (the machine cannot run it; not the part's fault).
+bool noXServer(const ProgramRun& run);
+
 class QProcess;
 
 // A child part left running while the test watches what it prints and ends

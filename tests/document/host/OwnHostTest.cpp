@@ -6,6 +6,7 @@
 // and nothing above it.
 #include "document/Canvas.h"
 #include "document/DocumentHost.h"
+#include "files/ClipboardStore.h"
 #include "document/ToolCodes.h"
 #include "document/frmDocument.h"
 #include "model/LayerTable.h"
@@ -60,7 +61,11 @@ private:
 
 class OwnHost final : public DocumentHost {
 public:
-    OwnHost() : m_folders(m_home.path() + QLatin1Char('/')), m_settings(m_home.path() + QStringLiteral("/s.ini")) {}
+    OwnHost()
+        : m_folders(m_home.path() + QLatin1Char('/')), m_settings(m_home.path() + QStringLiteral("/s.ini")),
+          m_clipboard(m_folders.clipboard())
+    {
+    }
 
     OwnLayers layers;
     Argb front = 0xFF000000u, back = 0xFFFFFFFFu, border = 0xFF2040C0u;
@@ -86,11 +91,13 @@ public:
     Dialogs& dialogs() override { return script; }
     Folders& folders() override { return m_folders; }
     Settings& settings() override { return m_settings; }
+    ClipboardStore& clipboard() override { return m_clipboard; }
 
 private:
     QTemporaryDir m_home;
     Folders m_folders;
     Settings m_settings;
+    ClipboardStore m_clipboard;
 };
 
 void drag(QWidget* surface, QPoint from, QPoint to)
