@@ -243,11 +243,3 @@ void frmDocument::pasteEdges(RegionRecord& r, const ClsUnRedo& store, const QTra
     r.edgeCount = qint32(r.edges.size());
 }
 
-void frmDocument::sayDocumentFull()
-{
-    // The message opens with the arrays' upper bound, as every report of
-    // the full document does.
-    m_host.dialogs().say(QString::number(kSlotCapacity - 1)
-                             + QStringLiteral(" The document is full: it has no room for another item."),
-                         MsgIcon::Critical, MsgButtons::Ok, this);
-}

@@ -610,7 +610,6 @@ private:
     // A new image region of the picture's pixel size in slot regionCount,
     // then the redraw that records it; false (and said) when refused.
     bool addPictureRegion(const QImage& picture, const QString& failurePrefix);
-    void sayDocumentFull();
 
     // Bezier pen
     struct PenDeleter {
