@@ -113,6 +113,6 @@ void FrmTool::GetColor(Argb front, Argb back, Argb border, int slot, bool dontRe
         // and RefreshAndDraw on the selection here once those commands
         // exist (a redraw alone would record an empty undo step).
     } else if (m_tool == kText) {
-        // Text tool: SetFontColor(front) here once it exists.
+        doc->SetFontColor(front);
     }
 }

@@ -8,6 +8,7 @@
 
 bool frmDocument::StoreFile(const QString& fileName)
 {
+    FinishTextEdit();   // the file gets the text being edited
     QString error;
     bool ok = false;
     {
