@@ -139,10 +139,10 @@ void Workspace::activateTextInput()
     toolbar().TextControlActive();
 }
 
-void Workspace::closeTextInput()
+void Workspace::closeTextInput(const frmDocument& doc)
 {
-    if (m_main)
-        m_main->closeTextType();
+    if (FrmMain* main = mainWindowOf(doc))
+        main->closeTextType();
 }
 
 void Workspace::showPosition(const frmDocument& doc, const QString& text)

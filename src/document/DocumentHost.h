@@ -90,8 +90,9 @@ public:
     }
     // The keyboard goes to the options bar's text box.
     virtual void activateTextInput() {}
-    // The text input window closes (its text already reached the document).
-    virtual void closeTextInput() {}
+    // The text input window of the main window `doc` is in closes (its text
+    // already reached the document).
+    virtual void closeTextInput(const frmDocument& doc) { Q_UNUSED(doc); }
 
     // ---- status bar and menu of the main window `doc` is in
     // (The commands' enabling follows the document's commandStateChanged.)

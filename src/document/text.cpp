@@ -234,7 +234,7 @@ void frmDocument::FinishTextEdit()
 {
     if (!m_textActive)
         return;
-    m_host.closeTextInput();
+    m_host.closeTextInput(*this);
     commitText();
 }
 

@@ -26,11 +26,12 @@ FrmTextType::FrmTextType(Settings& settings, QWidget* owner)
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_box->installEventFilter(this);
     m_grip = new QSizeGrip(this);
-    setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
+    // Whole pixels up, so that the size written back is never below the minimum.
+    const auto pixels = [](int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; };
+    setMinimumSize(pixels(kMinWidthTwips), pixels(kMinHeightTwips));
     // A stored size below the minimum (or none) gives the minimum.
-    const int w = std::max(m_settings.readLong(kWidthValue), kMinWidthTwips);
-    const int h = std::max(m_settings.readLong(kHeightValue), kMinHeightTwips);
-    resize(w / kTwipsPerPixel, h / kTwipsPerPixel);
+    resize(pixels(std::max(m_settings.readLong(kWidthValue), kMinWidthTwips)),
+           pixels(std::max(m_settings.readLong(kHeightValue), kMinHeightTwips)));
 }
 
 FrmTextType::~FrmTextType()

@@ -398,3 +398,20 @@ TEST(TextTool, ThePreviewShowsTheNewTextInItsColourAndFrameAndFollowsAResize)
     c.f.doc.setTool(tool_code::kSelection);
     EXPECT_NEAR(c.box(0).X, 150 + moved.x(), 4);
 }
+
+TEST(TextTool, SavingATextWithCharactersTheFileCannotHoldWarnsOnce)
+{
+    TextCanvas c;
+    c.makeText({110, 110}, QStringLiteral("A\u0416B\u4e2d"));   // Cyrillic and CJK letters
+    c.makeText({110, 150}, QStringLiteral("\u0416"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.qcd"));
+    c.f.env.dialogs().answerMessage(MsgAnswer::Ok);
+    const qsizetype before = c.f.env.dialogs().messageTexts().size();
+    ASSERT_TRUE(c.f.doc.StoreFile(file));
+    EXPECT_EQ(c.f.env.dialogs().messageTexts().size(), before + 1);
+    DocFixture b;
+    b.doc.SettingPlane(200, 100);
+    ASSERT_TRUE(b.doc.LoadFiles(file));
+    EXPECT_EQ(b.doc.regions[0].text->TextString(), QStringLiteral("A?B?"));
+}
