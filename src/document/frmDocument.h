@@ -555,6 +555,7 @@ private:
     QPainterPath editedTextOutline(std::vector<TextTransform>* steps = nullptr) const;
     QTransform newTextMatrix() const;
     void paintTextPending();                    // on the surface's picture
+    void paintTextPreview(QPainter& surface) const;
     void commitText();
     void dropEmptiedText();
     bool placeTextBorder(RegionRecord& region, RectF box);

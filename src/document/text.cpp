@@ -197,7 +197,18 @@ void frmDocument::paintTextPending()
 {
     if (!m_canvas || !m_textActive || toolCode != tool_code::kText)
         return;
-    QPainter s(&m_canvas->picture());
+    {
+        QPainter s(&m_canvas->picture());
+        paintTextPreview(s);
+    }
+    if (alignVisible && alignLineCount > 0) {   // the guides stay over the text
+        QPainter s(&m_canvas->picture());
+        drawGuides(s);
+    }
+}
+
+void frmDocument::paintTextPreview(QPainter& s) const
+{
     s.translate(viewOffset.X, viewOffset.Y);
     s.setRenderHint(QPainter::Antialiasing, false);
     if (m_textNew) {
