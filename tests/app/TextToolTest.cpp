@@ -169,3 +169,20 @@ TEST(TextToolWindow, TheInputWindowAndTheBarShowOneTextAndTheCommitClosesIt)
     // Its size went to the settings for the next time.
     EXPECT_GE(w.env.ws().settings().readLong(QStringLiteral("FrmTextImportWidth")), FrmTextType::kMinWidthTwips);
 }
+
+TEST(TextToolWindow, ADoubleClickOnTheInputWindowsFrameClosesIt)
+{
+    Window w;
+    QTest::keyClick(w.doc->surface(), Qt::Key_T);
+    w.clickCanvas({40, 40});
+    QTest::mouseClick(w.bar.TextControl()->viewport(), Qt::LeftButton);
+    QPointer<FrmTextType> input = w.main.textTypeWindow();
+    ASSERT_TRUE(input);
+    QTest::mouseDClick(input->textBox()->viewport(), Qt::LeftButton);   // in the box: a word pick
+    EXPECT_TRUE(input && input->isVisible());
+    QTest::mouseDClick(input, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(input);
+    EXPECT_FALSE(w.main.textTypeWindow());
+    EXPECT_TRUE(w.doc->TextActive());   // the edit goes on
+}
