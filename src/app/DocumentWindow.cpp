@@ -67,6 +67,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
+    m_doc->FinishTextEdit();   // the question covers the text being edited
     const bool mayClose = askToSave();
     m_closing = false;
     if (!mayClose) {

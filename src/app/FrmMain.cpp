@@ -258,6 +258,8 @@ void FrmMain::followActiveDocument(frmDocument* doc)
     if (doc == previous)
         return;
     if (previous)
+        previous->FinishTextEdit();   // its edit ends before another document takes the panels
+    if (previous)
         if (const DocumentWindow* w = windowOf(previous); w && !w->isHidden())
             previous->InitionalLayerSet();
     m_ws.setActiveDocument(doc);
@@ -311,6 +313,7 @@ void FrmMain::closeEvent(QCloseEvent* event)
     BusyCursor busy;
     // Every document is closed: no copy is needed any more.
     m_autoSave->endSession();
+    closeTextType();
     writeWindowSettings();
     // With the documents gone the panels follow; then no window is left
     // and the program ends.

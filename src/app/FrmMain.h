@@ -9,6 +9,8 @@
 // every editing command goes to the active document window by operation name.
 // The sections below follow the files that implement them.
 
+#include "tools/FrmTextType.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -27,6 +29,7 @@ class QUrl;
 class Toolbars;
 class UserInfoTool;
 class UserToolbar;
+
 class Workspace;
 class frmDocument;
 struct MainMenus;
@@ -118,6 +121,12 @@ public:
     // once the panels are shown).
     void tickPanelEntries();
 
+    // ---- the text input window                      (app/FrmMainOptions.cpp)
+    // Open under the options bar's text box between two presses on that box;
+    // null while closed.
+    FrmTextType* textTypeWindow() const { return m_textType; }
+    void closeTextType();
+
 signals:
     void openRequested(const QString& path);
     // Raised for every command the menus and the command toolbar send to the
@@ -169,6 +178,7 @@ private:
     void brushValuesChanged();
     void textSettingsChanged();
     void TextControlMouseDown();
+    void textTyped(const QString& text);
 
     // ---- recent files (app/FrmMainRecent.cpp)
     void loadRecentFiles();
@@ -244,6 +254,7 @@ private:
     QPointer<DocumentWindow> m_lastMade;
     // The workspace owns the bar; it leaves this window before the window goes.
     QPointer<UserToolbar> m_optionsBar;
+    QPointer<FrmTextType> m_textType;
     QStringList m_recent;
     // The clipboard holds a picture ("&Paste"); kept so that the enabling
     // does not ask the clipboard on every change.

@@ -30,8 +30,10 @@ const QString kHelpFileName = QStringLiteral("quillcraft-help.html");
 frmDocument* FrmMain::commandTarget(const char* operation, int argument)
 {
     frmDocument* doc = ActiveDocFrm();
-    if (doc)
+    if (doc) {
+        doc->FinishTextEdit();   // a command acts on the document with the text in it
         emit documentCommand(QLatin1String(operation), argument);
+    }
     return doc;
 }
 

@@ -5,7 +5,10 @@
 #include "app/Workspace.h"
 #include "controls/UserToolbar.h"
 #include "document/frmDocument.h"
+#include "tools/FrmTextType.h"
 
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 void FrmMain::attachOptionsBar(UserToolbar& bar)
@@ -91,18 +94,49 @@ void FrmMain::brushValuesChanged()
     // the image tools exist.
 }
 
-// The text settings go to the active document's text tool:
-// Set_ImportText(TextString, FontNameString, the palette's front colour,
-// FontSizeValue, FontToolID, 2, TextAlignStyle), and to the text input
-// window while it is open. Filled with the text tool.
+// The text settings go to the active document's text tool, and the text to
+// the input window while it is open: the bar and the window show one text.
 void FrmMain::textSettingsChanged()
 {
-    if (!ActiveDocFrm())
+    UserToolbar& bar = m_ws.toolbar();
+    if (m_textType)
+        m_textType->setTexts(bar.TextString());
+    frmDocument* doc = ActiveDocFrm();
+    if (!doc)
         return;
+    doc->Set_ImportText(bar.TextString(), bar.FontNameString(), m_ws.tool().ColorFront(), bar.FontSizeValue(),
+                        bar.FontToolID(), 2, bar.TextAlignStyle());
 }
 
-// Opens or closes the text input window under the bar's text box. Filled
-// with the text tool.
+// A key released in the input window: its text becomes the bar's, which
+// passes it on as a typed change.
+void FrmMain::textTyped(const QString& text)
+{
+    m_ws.toolbar().setTextString(text);
+}
+
+// A press on the bar's text box opens the input window just below it, or
+// closes it, taking its text into the bar.
 void FrmMain::TextControlMouseDown()
 {
+    UserToolbar& bar = m_ws.toolbar();
+    if (m_textType) {
+        bar.setTextString(m_textType->Texts());
+        closeTextType();
+        return;
+    }
+    m_textType = new FrmTextType(m_ws.settings(), this);
+    connect(m_textType, &FrmTextType::TextTyped, this, &FrmMain::textTyped);
+    const QWidget* box = bar.TextControl();
+    m_textType->move(box->mapToGlobal(QPoint(0, box->height())));
+    m_textType->setTexts(bar.TextString());
+    m_textType->show();
+    m_textType->textBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::closeTextType()
+{
+    if (m_textType)
+        m_textType->close();   // deletes itself
+    m_textType = nullptr;
 }

@@ -110,7 +110,7 @@ void FrmTool::GetColor(Argb front, Argb back, Argb border, int slot, bool dontRe
     if (m_tool == kSelection) {
         restyleSelection(*doc, slot);
     } else if (m_tool == kText) {
-        // Text tool: SetFontColor(front) here once it exists.
+        doc->SetFontColor(front);
     }
 }
 

@@ -91,6 +91,10 @@ public:
     void ToolForKey(int key) override;
     ToolOptions toolOptions() const override;
     void setLineWidthValue(float width) override;
+    void beginNewText() override;
+    void loadTextEdit(Argb front, std::optional<Argb> back, const ToolOptions& settings) override;
+    void activateTextInput() override;
+    void closeTextInput(const frmDocument& doc) override;
     void showPosition(const frmDocument& doc, const QString& text) override;
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;

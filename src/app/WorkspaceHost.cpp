@@ -109,6 +109,42 @@ void Workspace::setLineWidthValue(float width)
     toolbar().setLineWidthValue(width);
 }
 
+// Alpha 255 goes to the front colour, not to whichever slot is active: a
+// text drawn in a transparent front colour could not be seen.
+void Workspace::beginNewText()
+{
+    colors().setColorFront(ColorFront() | 0xFF000000u);
+    toolbar().setTextString(QString());
+}
+
+void Workspace::loadTextEdit(Argb front, std::optional<Argb> back, const ToolOptions& settings)
+{
+    FrmColor& panel = colors();
+    if (back)
+        panel.setColorBottom(*back);
+    panel.setColorFront(front);   // last: the front colour is the active one
+    UserToolbar& bar = toolbar();
+    bar.PressDownFontTool(0, settings.fontStyle == 1 || settings.fontStyle == 3);
+    bar.PressDownFontTool(1, settings.fontStyle == 2 || settings.fontStyle == 3);
+    bar.PressDownFontTool(2 + std::clamp(settings.textAlign, 0, 2), true);
+    bar.setFontChangeNoRefresh(true);
+    bar.setFontNameString(settings.fontName);
+    bar.setFontChangeNoRefresh(false);
+    bar.setFontSizeValue(settings.fontSize);
+    bar.setTextString(settings.text);
+}
+
+void Workspace::activateTextInput()
+{
+    toolbar().TextControlActive();
+}
+
+void Workspace::closeTextInput(const frmDocument& doc)
+{
+    if (FrmMain* main = mainWindowOf(doc))
+        main->closeTextType();
+}
+
 void Workspace::showPosition(const frmDocument& doc, const QString& text)
 {
     if (FrmMain* main = mainWindowOf(doc))

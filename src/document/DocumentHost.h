@@ -12,6 +12,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
 class ClipboardStore;
 class Dialogs;
 class Folders;
@@ -73,6 +75,25 @@ public:
     virtual ToolOptions toolOptions() const = 0;
     // A picked region's border width shows on the options bar.
     virtual void setLineWidthValue(float width) = 0;
+
+    // ---- text tool
+    // A new text starts: the front colour becomes opaque and the active
+    // colour, and the options bar's text is emptied.
+    virtual void beginNewText() {}
+    // An existing text is edited: its colours go to the colours panel (the
+    // back colour only when given, the front colour last and active) and
+    // its text settings to the options bar.
+    virtual void loadTextEdit(Argb front, std::optional<Argb> back, const ToolOptions& settings)
+    {
+        Q_UNUSED(front);
+        Q_UNUSED(back);
+        Q_UNUSED(settings);
+    }
+    // The keyboard goes to the options bar's text box.
+    virtual void activateTextInput() {}
+    // The text input window of the main window `doc` is in closes (its text
+    // already reached the document).
+    virtual void closeTextInput(const frmDocument& doc) { Q_UNUSED(doc); }
 
     // ---- status bar and menu of the main window `doc` is in
     // (The commands' enabling follows the document's commandStateChanged.)

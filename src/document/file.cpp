@@ -5,9 +5,34 @@
 #include "model/LayerTable.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "files/DocumentFileFormat.h"
+#include "tools/ClsText.h"
+
+namespace {
+
+// The file keeps texts in Windows-1252; a character outside it comes back
+// as "?".
+bool holdsUnsavableText(const frmDocument& doc)
+{
+    for (int i = 0; i < doc.regionCount && i < int(doc.regions.size()); ++i) {
+        const RegionRecord& r = doc.regions[size_t(i)];
+        if (r.kind != kTextRegion || r.deleted || !r.text)
+            continue;
+        const QString text = r.text->TextString();
+        if (docfile::fromFileString(docfile::toFileString(text)) != text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool frmDocument::StoreFile(const QString& fileName)
 {
+    FinishTextEdit();   // the file gets the text being edited
+    if (holdsUnsavableText(*this))
+        m_host.dialogs().say(QStringLiteral("Some characters of the texts cannot be kept in the file: they are saved as \"?\"."),
+                             MsgIcon::Warning, MsgButtons::Ok, this);
     QString error;
     bool ok = false;
     {

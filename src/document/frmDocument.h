@@ -15,6 +15,7 @@
 #include "model/DocRoutines.h"
 #include "model/DocumentModel.h"
 #include "model/records.h"
+#include "tools/ClsText.h"
 #include "tools/ClsTrans.h"
 
 #include <QImage>
@@ -65,7 +66,11 @@ public:
     // invisible straight segment. Refused, with a message and the document
     // unchanged, when a slot beyond the capacity would be needed.
     void CreateRegion();
+    // Snap points at the ends of every live, visible path but the border
+    // paths of text regions (those only mark a text's corner).
     void RebuildSnapPoints();
+    // One flag per path slot: the path is a text region's border path.
+    std::vector<bool> textBorderPaths() const;
     void DeleteRegionSlot(int index);
     void DeletePathSlot(int index);
     void SetPathAlpha(int index, quint8 alpha);
@@ -458,6 +463,25 @@ public:
     // made. Returns the number of paths made for the stroke's segments.
     qint32 commitPencilStroke(const std::vector<BezierPoints>& segments);
 
+    // ---- text tool                                  (document/text.cpp)
+    // The editing text's settings: the text, font family, colour, size
+    // (pixels), style, rendering and alignment; the preview follows while
+    // an edit is active.
+    void Set_ImportText(const QString& text, const QString& font, Argb color, qint32 size,
+                        qint32 style, qint32 render, qint32 align);
+    // The editing text's colour (the front colour); the preview follows.
+    void SetFontColor(Argb color);
+    bool TextActive() const { return m_textActive; }
+    void setTextActive(bool on) { m_textActive = on; }
+    // An edit under way becomes the document's, as when the text tool is
+    // left: every command that changes the document, its view or the
+    // active window calls this first. Nothing without an edit.
+    void FinishTextEdit();
+    const ClsText& editingText() const { return m_editText; }
+    // The region being edited again, or -1 (none, or a new text).
+    qint32 textEditIndex() const { return m_textIndex; }
+    bool textEditIsNew() const { return m_textActive && m_textNew; }
+
     // ---- image export                               (document/export.cpp, exportFiles.cpp)
     // The drawing as a picture at zoom level 0: the regions of the layers of
     // the list (one layer only with `onlyLayer`), filled and bordered, over
@@ -645,6 +669,29 @@ private:
     void pencilRelease();
     void pencilLeaving();                       // a stroke under way is dropped
     void pencilZoom(const QTransform& matrix);
+
+    // text tool
+    int textRegionAt(PointF q) const;
+    void textPress();
+    void textRelease();
+    void textZoom(const QTransform& matrix);   // a resize moved the page under the edit
+    // The outline the edit would make, in view coordinates; for an existing
+    // text also the steps it would store.
+    QPainterPath editedTextOutline(std::vector<TextTransform>* steps = nullptr) const;
+    QTransform newTextMatrix() const;
+    void paintTextPending();                    // on the surface's picture
+    void paintTextPreview(QPainter& surface) const;
+    void commitText();
+    void dropEmptiedText();
+    bool placeTextBorder(RegionRecord& region, RectF box);
+    ClsText m_editText;
+    qint32 m_textIndex = -1;
+    bool m_textActive = false;
+    bool m_textNew = false;
+    qint32 m_textLayer = 0;                     // the current layer at a new text's press
+    RectF m_textBox;                            // the edited region's box at the press
+    qint32 m_textFileSize = 0;                  // the edited text's own size, kept while the bar
+    qint32 m_textBarSize = 0;                   // still shows this clamped value for it
 
     // shape creation
     void commitShape(const std::vector<BezierPoints>& segments);

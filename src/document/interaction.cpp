@@ -43,10 +43,8 @@ void frmDocument::setTool(int code)
         penLeaving();   // a figure of at least 2 segments is committed
     if (old == kPencil && code != kPencil)
         pencilLeaving();
-    if (old == kText) {
-        // Text: the input window closes and the text is finished here once
-        // the text tool exists.
-    }
+    if (old == kText)
+        FinishTextEdit();   // the input window closes, the text is made
     if (old == kTransfer && code != kTransfer) {
         toolCode = kSelection;
         RefreshAndDraw(false, false, true);   // takes the transform frame away
@@ -145,7 +143,7 @@ void frmDocument::pressByTool(Qt::KeyboardModifiers mods)
         penPress();   // straight mode also releases at once
         break;
     case kText:
-        // Text: the text tool receives the press once it exists.
+        textPress();
         break;
     case kRectangle:
     case kEllipse:
@@ -361,8 +359,7 @@ void frmDocument::releaseByTool()
         penRelease();   // straight mode released at its press
         break;
     case kText:
-        // Text: the preview is redrawn and the options bar's text field
-        // activated, once the text tool exists.
+        textRelease();   // the preview, and the keyboard to the bar's text box
         break;
     case kRectangle:
     case kEllipse:

@@ -69,6 +69,7 @@ bool selectablePath(const PathRecord& p)
 void frmDocument::SeledLayer(qint32 layerId, bool hidden, bool locked, bool select)
 {
     unmarkAll(*this);
+    const std::vector<bool> textBorders = textBorderPaths();   // a text's corner mark is no segment
     for (int i = 0; validRegion(i); ++i) {
         RegionRecord& r = regions[size_t(i)];
         if (r.deleted || r.layerId != layerId)
@@ -84,7 +85,7 @@ void frmDocument::SeledLayer(qint32 layerId, bool hidden, bool locked, bool sele
             continue;
         p.hidden = hidden;
         p.locked = locked;
-        if (select && selectablePath(p))
+        if (select && selectablePath(p) && !textBorders[size_t(i)])
             appendSeledPath(i);
     }
     RefreshAndDraw();
@@ -101,8 +102,9 @@ void frmDocument::LinkLayers(const std::vector<qint16>& ids, int count)
         if (!r.deleted && !r.hidden && !r.locked && linked(r.layerId))
             appendSeledRegion(i);
     }
+    const std::vector<bool> textBorders = textBorderPaths();
     for (int i = 0; validPath(i); ++i)
-        if (selectablePath(paths[size_t(i)]) && linked(paths[size_t(i)].layerId))
+        if (selectablePath(paths[size_t(i)]) && !textBorders[size_t(i)] && linked(paths[size_t(i)].layerId))
             appendSeledPath(i);
     RefreshAndDraw();
 }

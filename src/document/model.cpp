@@ -181,9 +181,10 @@ void frmDocument::RebuildSnapPoints()
     snapCount = 0;
     const int n = std::min<int>(pathCount, int(paths.size()));
     snapPoints.reserve(size_t(2 * n));
+    const std::vector<bool> textBorders = textBorderPaths();
     for (int i = 0; i < n; ++i) {
         const PathRecord& p = paths[size_t(i)];
-        if (p.deleted || p.hidden)
+        if (p.deleted || p.hidden || textBorders[size_t(i)])
             continue;
         for (const PointF& q : {p.curve[0], p.curve[3]}) {
             SnapPoint s;
@@ -194,6 +195,20 @@ void frmDocument::RebuildSnapPoints()
         }
     }
     snapCount = qint32(snapPoints.size());   // at most 2 * kSlotCapacity
+}
+
+std::vector<bool> frmDocument::textBorderPaths() const
+{
+    std::vector<bool> flags(size_t(std::max(pathCount, 0)), false);
+    for (int i = 0; validRegion(i); ++i) {
+        const RegionRecord& r = regions[size_t(i)];
+        if (r.kind != kTextRegion)
+            continue;
+        for (qint32 e : r.edges)
+            if (validPath(e))
+                flags[size_t(e)] = true;
+    }
+    return flags;
 }
 
 void frmDocument::DeleteRegionSlot(int index)

@@ -59,6 +59,7 @@ void frmDocument::RefreshAndDraw(bool newBuffer, bool noScreenUpdate, bool noHis
         }
     }
     paintPenPending();
+    paintTextPending();
     if (!newBuffer && !noHistory)
         SaveUndo();   // every ordinary redraw after an edit is an undo point
     if (!noScreenUpdate)
@@ -105,6 +106,7 @@ void frmDocument::paintFeedbackBase()
         drawGuides(s);
     }
     paintPenPending();
+    paintTextPending();
 }
 
 void frmDocument::drawFeedbackFrame(const std::function<void(QPainter&)>& feedback)
@@ -160,6 +162,7 @@ void frmDocument::RedrawAfterHistory()
         }
     }
     paintPenPending();
+    paintTextPending();
     showSurface();
     QApplication::restoreOverrideCursor();
     emit commandStateChanged();

@@ -92,6 +92,30 @@ void frmDocument::rebuildOutline(RegionRecord& r)
     ChainEdges(candidates, r, first, last);
 }
 
+namespace {
+
+// A glyph outline of a long text has tens of thousands of curves, which the
+// painter fills many times faster once they are flattened polygons: filled
+// as the odd-even polygons of the whole outline, stroked figure by figure
+// (a stroke of the merged fill polygons would join the figures).
+void drawTextOutline(QPainter& g, const QPainterPath& outline)
+{
+    const QPen pen = g.pen();
+    g.setPen(Qt::NoPen);
+    for (const QPolygonF& polygon : outline.toFillPolygons())
+        g.drawPolygon(polygon, Qt::OddEvenFill);
+    if (pen.style() == Qt::NoPen)
+        return;
+    g.setPen(pen);
+    const QBrush brush = g.brush();
+    g.setBrush(Qt::NoBrush);
+    for (const QPolygonF& figure : outline.toSubpathPolygons())
+        g.drawPolyline(figure);
+    g.setBrush(brush);
+}
+
+} // namespace
+
 void frmDocument::prepareRegion(RegionRecord& r)
 {
     if (r.dirty) {
@@ -121,7 +145,10 @@ void frmDocument::drawRegion(QPainter& g, RegionRecord& r, QRectF& frames, bool&
         else
             g.setPen(Qt::NoPen);
     }
-    g.drawPath(r.outline);
+    if (r.kind == kTextRegion)
+        drawTextOutline(g, r.outline);
+    else
+        g.drawPath(r.outline);
 
     if (dispNode)
         drawNodeMarks(g, r);

@@ -27,6 +27,7 @@ void mapPoint(PointF& p, const QTransform& m)
 
 void frmDocument::ZoomIn()
 {
+    FinishTextEdit();
     if (zoomLevel >= kMaxZoomLevel)
         return;
     zoomStep = kLevelStep;
@@ -38,6 +39,7 @@ void frmDocument::ZoomIn()
 
 void frmDocument::ZoomOut()
 {
+    FinishTextEdit();
     if (zoomLevel <= kMinZoomLevel) {
         zoomLevel = kMinZoomLevel;
         return;
@@ -51,6 +53,7 @@ void frmDocument::ZoomOut()
 
 void frmDocument::ZoomFit(bool save)
 {
+    FinishTextEdit();
     if (zoomLevel == 0)
         return;
     zoomStep = -kLevelStep * float(zoomLevel);
@@ -110,6 +113,7 @@ void frmDocument::ApplyZoom(bool save, bool centre)
         m_trans->transformCentre(m);   // the frame's centre lives in view coordinates too
     penZoom(m);   // a figure being drawn keeps its place on the drawing
     pencilZoom(m);   // and so does a stroke
+    textZoom(m);  // so does a text being edited (a resize moves the page)
     RebuildSnapPoints();
     RefreshAndDraw(true);
     ScaleUndo(m);
@@ -138,6 +142,7 @@ void frmDocument::surfaceResized()
         const QTransform shift = QTransform::fromTranslate(left - pageRect.left, top - pageRect.top);
         penZoom(shift);
         pencilZoom(shift);
+        textZoom(shift);
         pageRect = EdgesF{float(left), float(top), float(left + w), float(top + h)};
         RefreshAndDraw(true, toolCode != kTextTool, true);
     } else {

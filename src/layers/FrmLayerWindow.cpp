@@ -85,9 +85,13 @@ FrmLayer::~FrmLayer()
     Form_Unload();
 }
 
+// A text being edited becomes the document's before the panel acts on it.
 frmDocument* FrmLayer::document() const
 {
-    return m_host.activeDocument();
+    frmDocument* doc = m_host.activeDocument();
+    if (doc)
+        doc->FinishTextEdit();
+    return doc;
 }
 
 void FrmLayer::storeInDocument()

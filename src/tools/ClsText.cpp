@@ -48,3 +48,16 @@ QPainterPath ClsText::buildOutline(QPointF origin) const
     path.setFillRule(Qt::OddEvenFill);
     return path;
 }
+
+QRectF ClsText::layoutBox(QPointF origin) const
+{
+    if (m_fontSize < 1 || m_fontSize > kMaxFontSize)
+        return QRectF();
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    const QFontMetricsF metrics(font());
+    const QStringList texts = m_text.split(breaks);
+    qreal widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(t));
+    return QRectF(origin, QSizeF(widest, qreal(texts.size()) * metrics.lineSpacing()));
+}

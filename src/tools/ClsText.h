@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -63,6 +64,10 @@ public:
     // The glyph outline of the whole text laid out at `origin` (odd-even
     // fill). Empty for an empty text or a size outside 1..kMaxFontSize.
     QPainterPath buildOutline(QPointF origin = QPointF()) const;
+    // The measured box of the layout at `origin`: the widest line's advance
+    // by the lines' spacing (an empty text is one empty line, so a new text
+    // shows where it will go). Empty for a size outside 1..kMaxFontSize.
+    QRectF layoutBox(QPointF origin = QPointF()) const;
 
 private:
     QString m_text;
