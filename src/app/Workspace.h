@@ -85,6 +85,7 @@ public:
     void showPosition(const frmDocument& doc, const QString& text) override;
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;
+    void symbolLibraryChanged() override;
 
     // ---- the layers panel's host                 (app/WorkspaceHost.cpp)
     void activateMainWindow() override;

@@ -82,6 +82,8 @@ public:
     virtual Dialogs& dialogs() = 0;
     virtual Folders& folders() = 0;
     virtual Settings& settings() = 0;
+    // A symbol file was written: the symbol browser lists the folder again.
+    virtual void symbolLibraryChanged() {}
 
 protected:
     DocumentHost() = default;
