@@ -77,7 +77,6 @@ TEST(SymbolCommand, CreateBrowseInsertUndoAndDelete)
             grey = grey || (std::abs(qRed(c) - 51) < 6 && std::abs(qGreen(c) - 51) < 6 && std::abs(qBlue(c) - 51) < 6);
         }
     EXPECT_TRUE(grey) << "the cell shows the symbol in grey 51";
-    shown.save(QDir::tempPath() + "/quillcraft-symbols-tab.png");
 
     main.newDocument();
     frmDocument& second = *main.ActiveDocFrm();
