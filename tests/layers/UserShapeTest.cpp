@@ -149,3 +149,25 @@ TEST(UserShape, HoverHighlightsFromThePictureAndPressesPickTheirOwnCell)
     EXPECT_EQ(b.shapes->currentIndex(), -1);
     EXPECT_TRUE(b.shapes->ShapeValue().isEmpty());
 }
+
+// Any panel width: the browser draws, never cuts a column it could leave
+// out, and every file keeps a cell that can be hit.
+TEST(UserShape, AnyWidthKeepsACellForEveryFile)
+{
+    Browser b;
+    for (int i = 0; i < 5; ++i)
+        b.add(QStringLiteral("s%1.tmp").arg(i), square(20));
+    b.make();
+    for (int width : {0, 20, 37, 38, 400}) {
+        b.shapes->resize(width + UserShape::kScrollWidth, 150);
+        const int areaWidth = b.shapes->drawingArea()->width();
+        EXPECT_EQ(areaWidth, width);
+        EXPECT_EQ(b.shapes->grid().columns, UserShape::gridFor(width, 5).columns) << width;
+        EXPECT_FALSE(b.shapes->picture().isNull()) << width;
+        for (int i = 0; i < 5; ++i) {
+            const QRect hit = UserShape::hitArea(i, b.shapes->grid().columns);
+            b.shapes->scrollBar()->setValue(std::max(0, hit.bottom() - 140));
+            EXPECT_EQ(b.shapes->cellAt(hit.center() + QPoint(0, b.shapes->scrollOffset())), i) << width;
+        }
+    }
+}
