@@ -177,6 +177,9 @@ std::optional<QString> symbolNameProblem(const QString& name, const QString& sha
     const QFileInfo target(QDir(shapesFolder).filePath(name + QStringLiteral(".tmp")));
     if (QDir::cleanPath(target.absolutePath()) != QDir::cleanPath(QFileInfo(shapesFolder).absoluteFilePath()))
         return QStringLiteral("the name leads out of the \"Shapes\" folder");
+    // Replacing would write wherever the link points.
+    if (target.isSymLink())
+        return QStringLiteral("a link of that name is in the \"Shapes\" folder");
     return std::nullopt;
 }
 

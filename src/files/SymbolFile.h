@@ -42,7 +42,8 @@ std::optional<SymbolShape> loadSymbol(const QString& fileName, QString* why);
 
 // Why `name` cannot name a symbol in `shapesFolder` (empty, blank, a
 // separator, a control character, a leading ".", too long for the file
-// system, or a path whose folder is not the "Shapes" folder itself);
+// system, a path whose folder is not the "Shapes" folder itself, or a
+// symbolic link there);
 // nothing when it can.
 std::optional<QString> symbolNameProblem(const QString& name, const QString& shapesFolder);
 

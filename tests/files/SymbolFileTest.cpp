@@ -179,6 +179,9 @@ TEST(SymbolFile, NamesThatCannotBeASymbolFileAreRefused)
         const std::optional<QString> problem = symbolNameProblem(c.name, shapes);
         EXPECT_EQ(!problem, c.good) << c.name.toStdString() << ": " << problem.value_or("").toStdString();
     }
+    // A link in the folder would carry the write elsewhere.
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), shapes + "linked.tmp"));
+    EXPECT_TRUE(symbolNameProblem("linked", shapes));
 }
 
 // The new file replaces the old only once it is complete.
