@@ -215,6 +215,8 @@ private:
     void editCommand(const char* operation, int argument = 0);
     void hideBorderCommand();
     void deleteCommand();
+    // "Create a Symbol...": the name dialog, then the document's SaveAsFigure.
+    void createSymbolCommand();
     void deselectCommand();
     void selectAllCommand();
     void groupCommand(bool group);

@@ -9,9 +9,11 @@
 #include "controls/Toolbars.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
+#include "layers/Dialog.h"
 #include "layers/FrmLayer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -128,6 +130,22 @@ void FrmMain::hideBorderCommand()
         doc->SetVisibleRegionBorder(hide);
         doc->RefreshAndDraw();
     }
+}
+
+// The dialog offers "Symbols" and the next number after the symbols there
+// are; the document is looked up again after pending events have run, as
+// they may have closed it.
+void FrmMain::createSymbolCommand()
+{
+    if (!ActiveDocFrm())
+        return;
+    const std::optional<QString> name = Dialog::askName(
+        m_ws, Dialog::kAddSymbol, QStringLiteral("Symbols") + QString::number(m_ws.layers().ShapeCount() + 1), this);
+    if (!name)
+        return;
+    QCoreApplication::processEvents();
+    if (frmDocument* doc = commandTarget("SaveAsFigure"))
+        doc->SaveAsFigure(*name);
 }
 
 void FrmMain::deleteCommand()

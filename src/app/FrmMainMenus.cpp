@@ -205,9 +205,7 @@ void FrmMain::buildDrawMenu()
     connect(m.dispNode, &QAction::triggered, this, &FrmMain::dispNodeCommand);
     connect(m.group, &QAction::triggered, this, [this] { groupCommand(true); });
     connect(m.ungroup, &QAction::triggered, this, [this] { groupCommand(false); });
-    // The name dialog (default "Symbols" and the library's ShapeCount + 1),
-    // then frmDocument::SaveAsFigure: both arrive with the symbol library.
-    connect(m.createSymbol, &QAction::triggered, this, [this] { editCommand("SaveAsFigure"); });
+    connect(m.createSymbol, &QAction::triggered, this, &FrmMain::createSymbolCommand);
 }
 
 void FrmMain::buildViewMenu()

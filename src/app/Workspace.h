@@ -98,6 +98,7 @@ public:
     void showPosition(const frmDocument& doc, const QString& text) override;
     void setHideBorderTick(const frmDocument& doc, bool hidden) override;
     bool isActiveDocument(const frmDocument& doc) const override;
+    void symbolLibraryChanged() override;
 
     // ---- the layers and colours panels' host     (app/WorkspaceHost.cpp)
     void activateMainWindow() override;

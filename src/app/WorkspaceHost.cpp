@@ -6,6 +6,7 @@
 #include "controls/UserInfoTool.h"
 #include "controls/UserToolbar.h"
 #include "document/frmDocument.h"
+#include "layers/UserShape.h"
 
 #include <QMenu>
 
@@ -160,6 +161,12 @@ void Workspace::setHideBorderTick(const frmDocument& doc, bool hidden)
 bool Workspace::isActiveDocument(const frmDocument& doc) const
 {
     return m_activeDocument.data() == &doc;
+}
+
+void Workspace::symbolLibraryChanged()
+{
+    if (m_layers)
+        m_layers->symbolBrowser()->yzRefresh();
 }
 
 void Workspace::activateMainWindow()

@@ -110,6 +110,8 @@ public:
     virtual Settings& settings() = 0;
     // The program's own clipboard, one for every document.
     virtual ClipboardStore& clipboard() = 0;
+    // A symbol file was written: the symbol browser lists the folder again.
+    virtual void symbolLibraryChanged() {}
 
 protected:
     DocumentHost() = default;

@@ -442,6 +442,19 @@ public:
     // written or read back.
     bool MakeImageRegion(const QImage& picture, int slot, int width, int height, QString* why = nullptr);
 
+    // ---- symbol library                             (document/symbols.cpp)
+    // Saves the outlines of the selected regions as the symbol `name` in the
+    // "Shapes" folder, measured from their own top-left corner at zoom level
+    // 0, then tells the host the library changed. A name that cannot be a
+    // file there is refused with a message saying why; an existing symbol is
+    // replaced only when the user agrees; a failed write keeps the old file.
+    bool SaveAsFigure(const QString& name);
+    // Inserts the symbol file with its top-left on the page's top-left
+    // corner, unfilled, in the current border colour and line width on the
+    // current layer, and selects it: one undo step. A bad file is named in a
+    // message and changes nothing.
+    bool ReadFigure(const QString& file);
+
     // ---- Bezier pen                                 (document/pen.cpp)
     // The pen of the Polygon and Bezier tools, made anew each time one of
     // them is chosen after another tool; null before that.
@@ -554,6 +567,10 @@ private:
 
     // guide lines
     void drawGuides(QPainter& g) const;
+
+    // symbol library
+    // Whole-pixel bounds of the selected regions' edge curves mapped by `matrix`.
+    QRectF seledRegionCurveBounds(const QTransform& matrix) const;
 
     // image export
     std::optional<QRectF> exportExtent(const QTransform& fit, std::optional<qint32> onlyLayer);

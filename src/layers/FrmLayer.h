@@ -30,6 +30,7 @@ class QPainter;
 class QScrollBar;
 class ToolbarImg;
 class UserTabstrip;
+class UserShape;
 class LayersHost;
 class frmDocument;
 
@@ -144,6 +145,17 @@ public:
     QAction* visibleAction() const { return m_visibleAction; }
     QAction* removeGuideAction() const { return m_removeGuideAction; }
     QAction* layerEntry(int i) const { return m_layerEntries.at(size_t(i)); }
+
+    // ---- symbol browser                              (layers/FrmLayerSymbols.cpp)
+    // The menu a right-button release over a symbol pops up.
+    QMenu* symbolMenu() const { return m_symbolMenu; }
+    QAction* useShapeAction() const { return m_useShape; }
+    QAction* deleteShapeAction() const { return m_deleteShape; }
+    // Inserts the current symbol into the active document.
+    void useShape();
+    // Asks, then deletes the current symbol's file; the browser is listed
+    // again whatever the answer.
+    void deleteShape();
     // The "Visible..." mark, taken by new documents as their AlignVisible.
     bool alignVisibleMark() const;
 
@@ -155,6 +167,7 @@ public:
     UserTabstrip* tabStrip() const { return m_tabs; }
     // Where the symbol browser goes: exactly the list's frame.
     QWidget* symbolArea() const { return m_symbolArea; }
+    UserShape* symbolBrowser() const { return m_shapes; }
     // Writes position, size and the "Visible..." mark.
     void Form_Unload();
 
@@ -196,6 +209,8 @@ private:
     void stripPressed();
     void renameLayer();
     void tabChosen();
+    void buildSymbolBrowser();
+    void symbolReleased(Qt::MouseButton button, QPoint pos);
 
     // window
     void Form_Load();
@@ -230,6 +245,10 @@ private:
     QScrollBar* m_scroll = nullptr;
     ToolbarImg* m_strip = nullptr;
     QWidget* m_symbolArea = nullptr;
+    UserShape* m_shapes = nullptr;
+    QMenu* m_symbolMenu = nullptr;
+    QAction* m_useShape = nullptr;
+    QAction* m_deleteShape = nullptr;
 
     QMenu* m_rightMenu = nullptr;
     QAction* m_convertAction = nullptr;

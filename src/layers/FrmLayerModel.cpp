@@ -5,6 +5,7 @@
 #include "controls/ToolbarImg.h"
 #include "document/frmDocument.h"
 #include "layers/LayersHost.h"
+#include "layers/UserShape.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 
@@ -87,7 +88,7 @@ std::optional<int> FrmLayer::indexOfId(qint32 id) const
 
 int FrmLayer::ShapeCount() const
 {
-    return int(QDir(m_host.folders().shapes()).entryList({QStringLiteral("*.tmp")}, QDir::Files).size());
+    return m_shapes->ShapeCount();
 }
 
 void FrmLayer::reSet()

@@ -7,6 +7,7 @@
 #include "controls/UserTabstrip.h"
 #include "document/frmDocument.h"
 #include "layers/LayersHost.h"
+#include "layers/UserShape.h"
 #include "platform/Folders.h"
 #include "platform/Look.h"
 #include "platform/Settings.h"
@@ -63,6 +64,7 @@ FrmLayer::FrmLayer(LayersHost& host, QWidget* owner) : QWidget(owner, Qt::Tool),
     m_symbolArea->setAutoFillBackground(true);
     m_symbolArea->setPalette(listFace);
     m_symbolArea->hide();
+    buildSymbolBrowser();
 
     m_strip->setImagesFolder(host.folders().images());
     m_strip->setImagePath(QStringLiteral("Layeradd.png,Layerdel.png,Layerren.png"));
@@ -173,6 +175,7 @@ void FrmLayer::arrange()
     const QRect frame(kMargin, listTop, std::max(0, w - 2 * kMargin - kScrollWidth), frameHeight);
     m_frame->setGeometry(frame);
     m_symbolArea->setGeometry(frame);
+    m_shapes->setGeometry(m_symbolArea->rect());
     m_scroll->setGeometry(frame.right() + 1, listTop, kScrollWidth, frameHeight);
     m_strip->setGeometry(0, stripTop, std::max(0, w - 30), kStripHeight);
     m_list->resize(frame.width(), m_list->height());
