@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2 fontconfig
     strace    # a test watches the order of a save's disk syncs and rename
     icoutils imagemagick python3-pil   # independent readers of the pictures we write
+    poppler-utils                      # reads back the PDF pages printing writes
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)

@@ -12,6 +12,7 @@
 #include "layers/LayersHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/Printers.h"
 #include "platform/Settings.h"
 
 #include <QPointer>
@@ -39,6 +40,9 @@ public:
     Settings& settings() override { return *m_settings; }
     Folders& folders() override { return m_folders; }
     Dialogs& dialogs() override { return *m_dialogs; }
+    // The printers (Qt's, made on first use, unless replaced).
+    Printers& printers();
+    void setPrinters(std::unique_ptr<Printers> printers) { m_printers = std::move(printers); }
 
     // The panels the documents read: the layers panel, the tool palette and
     // the tool-options bar. Each is made on first use, owned by the main
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     Folders m_folders;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<Printers> m_printers;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;
