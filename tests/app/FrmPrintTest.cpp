@@ -242,3 +242,26 @@ TEST(FrmPrint, NoPrinterAtAllGivesTheWarning)
     EXPECT_EQ(f.env.dialogs().messageTexts(), QStringList{QStringLiteral("Sorry, no printers installed.")});
     EXPECT_EQ(f.env.dialogs().windowsRun(), 0);
 }
+
+// Not a check: writes pictures of the dialog for a person to look at when
+// QC_GRAB_DIR is set.
+TEST(FrmPrint, GrabForReview)
+{
+    const QByteArray dir = qgetenv("QC_GRAB_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "QC_GRAB_DIR not set";
+    PrintFixture f(QSize(300, 200));
+    f.doc().setBackgroundColor(sysRgb(0, 128, 255));
+    FrmPrint d(f.env.ws(), f.doc(), &f.main);
+    d.show();
+    d.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/print-fit.png"));
+    QTest::mouseClick(child<QCheckBox>(d, "chkCenter"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(d, "chkBounding"), Qt::LeftButton);
+    typeInto(child<QLineEdit>(d, "PosWidth"), QStringLiteral("12.00"));
+    d.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/print-note.png"));
+    PrintFixture z;
+    z.printers->metrics[QStringLiteral("Office Laser")] = PaperMetrics{};
+    FrmPrint e(z.env.ws(), z.doc(), &z.main);
+    e.show();
+    e.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/print-zero.png"));
+}
