@@ -13,7 +13,9 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -158,12 +160,12 @@ private:
                 return false;
             }
         }
-        if (QFile::exists(request.fileName) && !QFile::remove(request.fileName)) {
-            *why = QStringLiteral("%1: the existing file cannot be replaced").arg(QDir::toNativeSeparators(request.fileName));
-            return false;
-        }
-        if (!temp.rename(request.fileName)) {
-            *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(request.fileName), temp.errorString());
+        // One rename replaces the old file: it is never removed first.
+        std::error_code error;
+        std::filesystem::rename(temp.fileName().toStdString(), request.fileName.toStdString(), error);
+        if (error) {
+            *why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(request.fileName),
+                                                QString::fromLocal8Bit(error.message().c_str()));
             return false;
         }
         temp.setAutoRemove(false);

@@ -178,3 +178,26 @@ TEST(PrintToPdf, NoNameOrAnUnwritableTargetPrintsNothingAndTheDialogStays)
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(f.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
 }
+
+TEST(PrintToPdf, AnsweringYesReplacesTheExistingFile)
+{
+    PdfFixture f;
+    const QString pdf = f.out.path() + QStringLiteral("/again.pdf");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    f.env.dialogs().answerFile(pdf);
+    f.env.dialogs().answerMessage(MsgAnswer::Yes);
+    f.env.dialogs().answerWindow([&](QDialog& d) {
+        auto* list = child<QComboBox>(d, "cbPrinters");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::mouseClick(printButton(d, QStringLiteral("&Print")), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    FrmPrint::run(f.env.ws(), *f.main.ActiveDocFrm(), &f.main);
+    EXPECT_EQ(readPdfInfo(pdf).pages, 1);
+    EXPECT_EQ(QDir(f.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("again.pdf")});
+}
