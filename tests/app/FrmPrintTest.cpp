@@ -10,6 +10,7 @@
 #include "FrmPrintSupport.h"
 #include "MainWindowSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -264,4 +265,22 @@ TEST(FrmPrint, GrabForReview)
     FrmPrint e(z.env.ws(), z.doc(), &z.main);
     e.show();
     e.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/print-zero.png"));
+}
+
+TEST(FrmPrint, CopiesBoxTakesTheWindowColourWhileTheSpinBarHasTheFocus)
+{
+    PrintFixture f;
+    FrmPrint d(f.env.ws(), f.doc(), &f.main);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* copies = child<QLineEdit>(d, "txtCopies");
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(face, window);
+    EXPECT_EQ(copies->palette().color(QPalette::Base), face);
+    child<QScrollBar>(d, "sbCopies")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(copies->palette().color(QPalette::Base), window);
+    child<QLineEdit>(d, "PosWidth")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(copies->palette().color(QPalette::Base), face);
 }
