@@ -14,6 +14,7 @@ packages=(
     strace    # a test watches the order of a save's disk syncs and rename
     xvfb xclip   # the clipboard tests: an X server, and another program that reads and writes it
     icoutils imagemagick python3-pil   # independent readers of the pictures we write
+    poppler-utils                      # reads back the PDF pages printing writes
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)

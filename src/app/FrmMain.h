@@ -189,6 +189,8 @@ private:
     void buildMenus();
     void buildFileMenu();
     void connectFileMenu();
+    // "&Print...": the print dialog, or a warning when there is no printer.
+    void printCommand();
     void buildEditMenu();
     void buildDrawMenu();
     void buildViewMenu();

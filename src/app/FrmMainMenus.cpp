@@ -2,6 +2,7 @@
 // entries when a menu opens.
 #include "app/FrmMain.h"
 #include "app/FrmExport.h"
+#include "app/FrmPrint.h"
 #include "app/FrmTool.h"
 
 #include "app/MainMenus.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
@@ -113,9 +115,24 @@ void FrmMain::connectFileMenu()
         if (frmDocument* doc = commandTarget("ImportImage"))
             doc->ImportImage();
     });
-    // The print dialog (FrmPrint) arrives with printing.
-    connect(m.print, &QAction::triggered, this, [this] { commandTarget("FrmPrint"); });
+    connect(m.print, &QAction::triggered, this, &FrmMain::printCommand);
+    // Qt disables the shortcut of a hidden entry, so F9 has its own.
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    f9->setContext(Qt::WindowShortcut);
+    connect(f9, &QShortcut::activated, this, &FrmMain::printCommand);
     connect(m.exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void FrmMain::printCommand()
+{
+    frmDocument* doc = commandTarget("FrmPrint");
+    if (!doc)
+        return;
+    if (m_ws.printers().printerNames().isEmpty()) {
+        m_ws.dialogs().say(QStringLiteral("Sorry, no printers installed."), MsgIcon::Warning, MsgButtons::Ok, this);
+        return;
+    }
+    FrmPrint::run(m_ws, *doc, this);
 }
 
 void FrmMain::buildEditMenu()

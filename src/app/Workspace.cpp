@@ -52,6 +52,13 @@ void Workspace::closePanels()
         m_layers->close();
 }
 
+Printers& Workspace::printers()
+{
+    if (!m_printers)
+        m_printers = makeQtPrinters();
+    return *m_printers;
+}
+
 SingleInstance& Workspace::instance()
 {
     if (!m_instance)

@@ -15,6 +15,7 @@
 #include "layers/LayersHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/Printers.h"
 #include "platform/Settings.h"
 
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     Dialogs& dialogs() override { return *m_dialogs; }
     // The program's own clipboard (the copied regions), one for every document.
     ClipboardStore& clipboard() override { return *m_clipboard; }
+    // The printers (Qt's, made on first use, unless replaced).
+    Printers& printers();
+    void setPrinters(std::unique_ptr<Printers> printers) { m_printers = std::move(printers); }
 
     // The panels the documents read: the layers panel, the tool palette and
     // the tool-options bar. Each is made on first use, owned by the main
@@ -117,6 +121,7 @@ private:
     Folders m_folders;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<ClipboardStore> m_clipboard;
+    std::unique_ptr<Printers> m_printers;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<FrmMain> m_main;
     std::unique_ptr<FrmLayer> m_layers;

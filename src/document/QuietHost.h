@@ -62,6 +62,7 @@ public:
     }
     bool openUrl(const QUrl&) override { return false; }
     int runModal(QDialog&) override { return 0; }
+    bool pageSetup(QPageLayout&, const QString&, QWidget*) override { return false; }
 };
 
 class QuietHost final : public DocumentHost {

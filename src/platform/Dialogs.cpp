@@ -1,5 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QDesktopServices>
@@ -160,4 +164,19 @@ bool QtDialogs::openUrl(const QUrl& url)
 int Dialogs::runModal(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+bool Dialogs::pageSetup(QPageLayout& layout, const QString& printerName, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (printerName.isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(printerName);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = printer.pageLayout();
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QDialog;
+class QPageLayout;
 class QWidget;
 class QUrl;
 
@@ -59,6 +60,11 @@ public:
     // result code (QDialog::Accepted or Rejected). Scripted implementations
     // drive the window instead of entering a modal loop.
     virtual int runModal(QDialog& dialog);
+    // The page set-up of a printer (paper, orientation, margins) on `layout`;
+    // true when the user accepted, `layout` then holding the choice. This
+    // default shows the toolkit's page set-up dialog for `printerName` (the
+    // PDF file printer when empty); scripted implementations answer it.
+    virtual bool pageSetup(QPageLayout& layout, const QString& printerName, QWidget* parent = nullptr);
 
     // Shorthand: a message with the program's title.
     MsgAnswer say(const QString& text, MsgIcon icon = MsgIcon::Information,

@@ -152,3 +152,36 @@ int maxChannelDifference(const QImage& a, const QImage& b)
     }
     return worst;
 }
+
+PdfInfo readPdfInfo(const QString& path)
+{
+    PdfInfo info;
+    const Run r = run(QStringLiteral("pdfinfo"), {path});
+    info.code = r.code;
+    info.err = r.err;
+    for (const QString& l : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString line = l.simplified();
+        if (line.startsWith(QLatin1String("Pages:")))
+            info.pages = line.section(QLatin1Char(' '), 1, 1).toInt();
+        else if (line.startsWith(QLatin1String("Page size:"))) {
+            // "Page size: 595.276 x 841.89 pts (A4)"
+            const QStringList f = line.split(QLatin1Char(' '));
+            if (f.size() >= 5)
+                info.pageSize = QSizeF(f[2].toDouble(), f[4].toDouble());
+        }
+    }
+    return info;
+}
+
+QImage renderPdfPage(const QString& path, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.path() + QStringLiteral("/page");
+    const Run r = run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-singlefile"), path, stem});
+    if (r.code != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+}

@@ -5,6 +5,7 @@
 // the pixels it decoded, as straight ARGB.
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -37,3 +38,16 @@ ReaderAnswer readWithQt(const QString& path);
 // The largest difference of any channel between two straight-ARGB pictures
 // of the same size; 256 when the sizes differ.
 int maxChannelDifference(const QImage& a, const QImage& b);
+
+// poppler's pdfinfo: the page count and the first page's size in points
+// (zero when the reader failed; `code` is its exit code).
+struct PdfInfo {
+    int code = -1;
+    int pages = 0;
+    QSizeF pageSize;
+    QString err;
+};
+PdfInfo readPdfInfo(const QString& path);
+// poppler's pdftoppm at `dpi`: the page `page` (1-based) as a picture; null
+// when the reader failed.
+QImage renderPdfPage(const QString& path, int page, int dpi);

@@ -55,6 +55,13 @@ public:
                                      const QString& initial, QWidget* parent) override;
     bool openUrl(const QUrl& url) override;
     int runModal(QDialog& dialog) override;
+    // The page set-up is never shown: it counts and reports "cancelled".
+    bool pageSetup(QPageLayout&, const QString&, QWidget*) override
+    {
+        ++m_pageSetups;
+        return false;
+    }
+    int pageSetupDialogs() const { return m_pageSetups; }
 
 private:
     std::deque<MsgAnswer> m_messages;
@@ -71,4 +78,5 @@ private:
     int m_colorShown = 0;
     int m_textShown = 0;
     int m_windowsShown = 0;
+    int m_pageSetups = 0;
 };
