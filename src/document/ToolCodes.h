@@ -22,8 +22,14 @@ inline constexpr int kNoButton13 = 13;      // the X key: no button, see the pal
 inline constexpr int kNoButton14 = 14;      // the H key: no button
 inline constexpr int kFloodGradient = 16;
 inline constexpr int kZoomOut = 18;
+inline constexpr int kImageLight = 40;     // image brushes: no palette button selects them
+inline constexpr int kImageBurn = 41;
+inline constexpr int kImageSharp = 42;
+inline constexpr int kImageSoft = 43;
+inline constexpr int kImageErase = 44;
 inline constexpr int kClone = 47;
 
 inline bool isZoom(int code) { return code == kZoomIn || code == kZoomOut; }
+inline bool isImageTool(int code) { return code >= kImageLight && code <= kImageErase; }
 
 } // namespace tool_code
