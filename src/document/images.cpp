@@ -282,7 +282,12 @@ bool frmDocument::VectorToImageRegion(bool noRedraw)
     if (zoomLevel != 0)
         SetFitTrans(fit);
     const QRectF page(QPointF(pageRect.left, pageRect.top), QPointF(pageRect.right, pageRect.bottom));
-    const QRect box = fit.mapRect(page).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // Rounded, not widened: the page at level 0 is whole pixels, whatever
+    // rounding the zoom left in its view coordinates.
+    const QRectF pageAt0 = fit.mapRect(page);
+    const QRect box = QRect(qRound(pageAt0.x()), qRound(pageAt0.y()), qRound(pageAt0.width()),
+                            qRound(pageAt0.height()))
+                          .adjusted(-1, -1, 1, 1);
     const auto refuse = [this](const QString& text) {
         m_host.dialogs().say(QStringLiteral("Cannot convert to an image: ") + text, MsgIcon::Critical,
                              MsgButtons::Ok, this);

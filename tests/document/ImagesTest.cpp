@@ -5,7 +5,9 @@
 // and change nothing.
 #include "CanvasSupport.h"
 
+#include "app/Workspace.h"
 #include "history/ClsUnRedo.h"
+#include "layers/FrmLayer.h"
 #include "model/ImageEffects.h"
 #include "support/ScriptedDialogs.h"
 
@@ -299,4 +301,121 @@ TEST_F(Images, ABrushStrokeIsOneUndoStepOnThePicturesOwnPixels)
     EXPECT_TRUE(doc.imageBuffer().pixels.isNull()) << "undo empties the buffer";
     EXPECT_TRUE(isOriginal(shown(doc, r)));
     doc.setTool(0);
+}
+
+namespace {
+
+int filledRect(DocFixture& f, float x, float y, float w, float h, qint32 layer, Argb fill)
+{
+    const int r = rectRegion(f.doc, x, y, w, h, layer);
+    f.doc.regions[size_t(r)].fillColor = fill;
+    f.doc.regions[size_t(r)].dirty = true;
+    return r;
+}
+
+} // namespace
+
+TEST_F(Images, ConvertingTwoRegionsGivesOnePictureOfThePagePlusOnePixelInTheFirstSlot)
+{
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "zoom level " << level);
+        DocFixture a;
+        setUpPage(a);
+        const qint32 layer = a.ws.layers().SelLayerID();
+        const int first = filledRect(a, 120, 120, 30, 30, layer, kRed);
+        const int second = filledRect(a, 200, 150, 20, 20, layer, kBlue);
+        a.doc.appendSeledRegion(second);
+        a.doc.appendSeledRegion(first);
+        a.doc.RefreshAndDraw();
+        for (int i = 0; i < level; ++i)
+            a.doc.ZoomIn();
+        const int pointer = a.doc.history().Pointer();
+        ASSERT_TRUE(a.doc.VectorToImageRegion());
+        EXPECT_EQ(a.doc.history().Pointer(), pointer + 1);
+        const RegionRecord& r = a.doc.regions[size_t(first)];
+        EXPECT_EQ(r.kind, kImageRegion);
+        EXPECT_TRUE(a.doc.regions[size_t(second)].deleted);
+        EXPECT_EQ(a.doc.SeledRegions(), 0);
+        const QImage p = shown(a.doc, first);
+        EXPECT_EQ(p.size(), QSize(202, 102)) << "the page at zoom level 0 and one pixel each side";
+        EXPECT_TRUE(pixelIs(p, 120 - 99 + 15, 120 - 99 + 15, kRed));
+        EXPECT_TRUE(pixelIs(p, 200 - 99 + 10, 150 - 99 + 10, kBlue));
+        EXPECT_EQ(p.pixelColor(60, 80).alpha(), 0) << "what the regions leave is transparent";
+        // The placement is the page's box, not the old bounds.
+        const double z = a.doc.zoomFactor;
+        EXPECT_NEAR(r.imageRect.Width, 202 * z, 1.5 * z);
+        EXPECT_NEAR(r.imageRect.X, a.doc.pageRect.left - z, 1.5 * z);
+
+        a.doc.SetUndo();
+        EXPECT_EQ(a.doc.regions[size_t(first)].kind, kSolidRegion);
+        EXPECT_FALSE(a.doc.regions[size_t(second)].deleted) << "undo brings the regions back";
+        a.doc.setRedo();
+        for (int i = 0; i < level; ++i)
+            a.doc.ZoomOut();
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath(QStringLiteral("c.qcd"));
+        ASSERT_TRUE(a.doc.StoreFile(file));
+        DocFixture b;
+        setUpPage(b);
+        ASSERT_TRUE(b.doc.LoadFiles(file));
+        const QImage reopened = shown(b.doc, first);
+        EXPECT_EQ(reopened.size(), QSize(202, 102));
+        EXPECT_TRUE(pixelIs(reopened, 36, 36, kRed));
+        EXPECT_NEAR(b.doc.regions[size_t(first)].imageRect.Width, 202, 1.5);
+    }
+}
+
+TEST_F(Images, ConvertingOnLinkedLayersDrawsThemInIdOrderAndLeavesOneLayer)
+{
+    FrmLayer& layers = f.ws.layers();
+    layers.reSet();
+    layers.setLayerCount(4);
+    const struct { qint32 id; bool linked; } rows[] = {{3, true}, {1, true}, {9, false}, {2, true}};
+    for (int i = 0; i < 4; ++i)
+        layers.LoadLayers(QStringLiteral("L%1").arg(rows[i].id), i == 0, false, false, rows[i].linked, rows[i].id, i);
+    layers.Refreshs();
+    doc.InitionalLayerSet();
+    const int red = filledRect(f, 120, 120, 30, 30, 3, kRed);
+    const int blue = filledRect(f, 130, 120, 30, 30, 1, kBlue);
+    const int green = filledRect(f, 140, 120, 30, 30, 2, kGreen);
+    const int other = filledRect(f, 250, 150, 10, 10, 9, kBlack);
+    for (int r : {red, blue, green})
+        doc.appendSeledRegion(r);
+    doc.RefreshAndDraw();
+    ASSERT_TRUE(doc.VectorToImageRegion());
+    EXPECT_EQ(doc.regions[size_t(blue)].kind, kImageRegion) << "the first selected region on layer 1";
+    EXPECT_EQ(doc.regions[size_t(blue)].layerId, 1);
+    EXPECT_TRUE(doc.regions[size_t(red)].deleted);
+    EXPECT_TRUE(doc.regions[size_t(green)].deleted);
+    EXPECT_FALSE(doc.regions[size_t(other)].deleted);
+    const QImage p = shown(doc, blue);
+    EXPECT_TRUE(pixelIs(p, 145 - 99, 130 - 99, kRed)) << "layer 3 drawn last";
+    EXPECT_TRUE(pixelIs(p, 165 - 99, 130 - 99, kGreen)) << "layer 2 over layer 1";
+    EXPECT_EQ(layers.LayerCount(), 2);
+    EXPECT_FALSE(layers.indexOfId(3).has_value());
+    EXPECT_TRUE(layers.indexOfId(9).has_value());
+
+    doc.SetUndo();
+    EXPECT_EQ(layers.LayerCount(), 4) << "undo brings the merged layers back";
+    EXPECT_FALSE(doc.regions[size_t(red)].deleted);
+}
+
+TEST_F(Images, AConversionThatCannotWriteItsPictureChangesNothing)
+{
+    const qint32 layer = f.ws.layers().SelLayerID();
+    const int a = filledRect(f, 120, 120, 30, 30, layer, kRed);
+    doc.appendSeledRegion(a);
+    doc.RefreshAndDraw();
+    const int pointer = doc.history().Pointer();
+    const QString next = doc.tempsFolder + QStringLiteral("%1_%2.png").arg(doc.DocID()).arg(doc.imageCounter);
+    ASSERT_TRUE(QDir().mkpath(next));   // a folder where the picture must go
+    const qsizetype before = messages();
+    EXPECT_FALSE(doc.VectorToImageRegion());
+    ASSERT_EQ(messages(), before + 1);
+    EXPECT_TRUE(lastMessage().contains(QDir::toNativeSeparators(next))) << lastMessage().toStdString();
+    EXPECT_EQ(doc.regions[size_t(a)].kind, kSolidRegion);
+    EXPECT_FALSE(doc.regions[size_t(a)].deleted);
+    EXPECT_EQ(doc.SeledRegions(), 1);
+    EXPECT_EQ(doc.history().Pointer(), pointer);
+    QDir().rmdir(next);
 }
