@@ -6,6 +6,7 @@
 #include "CanvasSupport.h"
 
 #include "app/Workspace.h"
+#include "document/Canvas.h"
 #include "history/ClsUnRedo.h"
 #include "layers/FrmLayer.h"
 #include "model/ImageEffects.h"
@@ -418,4 +419,25 @@ TEST_F(Images, AConversionThatCannotWriteItsPictureChangesNothing)
     EXPECT_EQ(doc.SeledRegions(), 1);
     EXPECT_EQ(doc.history().Pointer(), pointer);
     QDir().rmdir(next);
+}
+
+TEST_F(Images, HoveringWithABrushDrawsItsCircleAroundThePointer)
+{
+    const int r = importPicture();
+    doc.setTool(40);
+    doc.setBrushSize(12);
+    const RectF b = doc.regions[size_t(r)].imageRect;
+    const QPointF at(b.X + 20 + doc.viewOffset.X, b.Y + 10 + doc.viewOffset.Y);
+    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    doc.surfaceMoved(&move);
+    const QImage& shownOnScreen = doc.surface()->picture();
+    if (const QByteArray grab = qgetenv("QC_GRAB_DIR"); !grab.isEmpty())
+        shownOnScreen.save(QString::fromLocal8Bit(grab) + QStringLiteral("/brush-circle.png"));
+    // Dark dots on the circle 12 px right of the pointer, none at 6 px.
+    int dark = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        dark += qGray(shownOnScreen.pixel(int(at.x()) + 12, int(at.y()) + dy)) < 80;
+    EXPECT_GT(dark, 0);
+    EXPECT_TRUE(pixelIs(shownOnScreen, int(at.x()) + 6, int(at.y()), kBlue, 60));
+    doc.setTool(0);
 }
