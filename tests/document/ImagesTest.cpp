@@ -441,3 +441,31 @@ TEST_F(Images, HoveringWithABrushDrawsItsCircleAroundThePointer)
     EXPECT_TRUE(pixelIs(shownOnScreen, int(at.x()) + 6, int(at.y()), kBlue, 60));
     doc.setTool(0);
 }
+
+TEST_F(Images, OpacityAsksAPercentageAndScalesPicturesFillsAndBorders)
+{
+    const qint32 layer = f.ws.layers().SelLayerID();
+    const int box = filledRect(f, 200, 150, 20, 20, layer, kRed);
+    const int picture = importPicture();
+    doc.appendSeledRegion(box);
+    doc.RefreshAndDraw();
+    const int pointer = doc.history().Pointer();
+
+    for (const char* bad : {"150", "half", "-3"}) {
+        f.env.dialogs().answerText(QString::fromLatin1(bad));
+        const qsizetype before = messages();
+        EXPECT_FALSE(doc.askOpacity()) << bad;
+        EXPECT_EQ(messages(), before + 1) << bad;
+    }
+    f.env.dialogs().answerText(std::nullopt);   // cancelled
+    EXPECT_FALSE(doc.askOpacity());
+    EXPECT_EQ(doc.history().Pointer(), pointer);
+
+    f.env.dialogs().answerText(QStringLiteral("25%"));
+    ASSERT_TRUE(doc.askOpacity());
+    EXPECT_EQ(doc.history().Pointer(), pointer + 1) << "one step for pictures and vectors";
+    EXPECT_NEAR(shown(doc, picture).pixelColor(5, 10).alpha(), 64, 1);
+    EXPECT_EQ(doc.regions[size_t(box)].fillColor >> 24, 64u);
+    const int edge = doc.regions[size_t(box)].edges[0];
+    EXPECT_EQ(doc.paths[size_t(edge)].color >> 24, 64u);
+}
