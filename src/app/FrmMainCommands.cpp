@@ -52,6 +52,12 @@ void FrmMain::editCommand(const char* operation, int argument)
         doc->Copy(argument != 0);
     else if (name == QLatin1String("Paste"))
         doc->Paste();
+    else if (name == QLatin1String("ColorAdjust") || name == QLatin1String("ColorAdjustOver"))
+        doc->ColorAdjust(argument);
+    else if (name == QLatin1String("VectorToImageRegion"))
+        doc->VectorToImageRegion();
+    else if (name == QLatin1String("OpacityAdjust"))
+        doc->askOpacity();
 }
 
 // The command toolbar's buttons, numbered from 1; 4, 7, 11, 18 and 23 are

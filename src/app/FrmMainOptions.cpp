@@ -88,10 +88,15 @@ void FrmMain::BrushMouseDown()
 // The bar has stored the sliders as the current image tool's pair.
 void FrmMain::brushValuesChanged()
 {
-    if (!ActiveDocFrm())
+    frmDocument* doc = ActiveDocFrm();
+    if (!doc)
         return;
-    // The document's BrushSize and BrushExposure take the pair here once
-    // the image tools exist.
+    UserToolbar& bar = m_ws.toolbar();
+    UserToolbar::ImageTool t = UserToolbar::kLight;
+    if (!UserToolbar::brushToolOf(bar.currentTool(), t))
+        return;
+    doc->setBrushSize(qint16(bar.storedBrushSize(t)));
+    doc->setBrushExposure(qint16(bar.storedExposure(t)));
 }
 
 // The text settings go to the active document's text tool, and the text to

@@ -23,6 +23,11 @@ inline constexpr int kNoButton14 = 14;      // the H key: no button
 inline constexpr int kFloodRadial = 15;     // reached through stored files only
 inline constexpr int kFloodGradient = 16;
 inline constexpr int kZoomOut = 18;
+inline constexpr int kImageLight = 40;     // image brushes: no palette button selects them
+inline constexpr int kImageBurn = 41;
+inline constexpr int kImageSharp = 42;
+inline constexpr int kImageSoft = 43;
+inline constexpr int kImageErase = 44;
 inline constexpr int kClone = 47;
 
 inline bool isZoom(int code) { return code == kZoomIn || code == kZoomOut; }
@@ -33,5 +38,6 @@ inline bool isFloodFill(int code)
 }
 // The modes that fill at the release, with the gradient from the press.
 inline bool isFloodDrag(int code) { return code == kFloodRadial || code == kFloodGradient; }
+inline bool isImageTool(int code) { return code >= kImageLight && code <= kImageErase; }
 
 } // namespace tool_code

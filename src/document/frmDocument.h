@@ -243,6 +243,56 @@ public:
     // index names no region with a picture name.
     QString pictureWorkingFile(int regionIndex) const;
 
+    // ---- image regions and image tools             (document/images.cpp)
+    // The region's picture as `imageFile` holds it (Format_ARGB32); null,
+    // with the cause in `why`, when it cannot be read.
+    QImage readRegionPicture(int regionIndex, QString* why) const;
+    // Writes the picture to the region's working file (only ever replacing
+    // it with a complete file), names it in `imageFile`, sets `imageSaved`
+    // and rebuilds the brush. On failure the region is untouched and `why`
+    // names the file and the cause.
+    bool writeWorkingPicture(int regionIndex, const QImage& picture, QString* why);
+    // The selected image regions, ascending.
+    std::vector<int> selectedImageRegions() const;
+    // Filter `filterId` (0-4, 6-13) on each selected picture's own pixels;
+    // one undo step. False when nothing changed.
+    bool ColorAdjust(int filterId, bool filterFlag = false);
+    bool ColorAdjustOver(int filterId, int unused, bool filterFlag);
+    // Scales the alpha of the selected pictures and of the selected
+    // regions' fills and borders to `percent` (0..100); one undo step.
+    bool OpacityAdjust(int percent);
+    // Asks the percentage, then OpacityAdjust.
+    bool askOpacity();
+    // Converts the selected regions of the current layer (of all linked
+    // layers when it is linked) into one image region of the page plus one
+    // pixel on every side, in the slot of the first of them; the link group
+    // becomes that one layer. The picture is made and written first: when
+    // that fails, with a message, nothing changes.
+    bool VectorToImageRegion(bool noRedraw = false);
+    // The image brushes' settings: radius in canvas pixels at zoom level 0,
+    // exposure 0..255.
+    qint16 BrushSize() const { return m_brushSize; }
+    void setBrushSize(qint16 radius);
+    qint16 BrushExposure() const { return m_brushExposure; }
+    void setBrushExposure(qint16 exposure);
+    // The brush circle's radius on the canvas: BrushSize times zoomFactor.
+    double brushCircleRadius() const;
+    // The working pixel buffer: the own pixels of the target picture (the
+    // last selected image region), its index and its placement.
+    struct ImageBuffer {
+        QImage pixels;
+        qint32 target = -1;
+        RectF box;
+    };
+    const ImageBuffer& imageBuffer() const { return m_imageBuffer; }
+    bool RenderSelectionToBuffer(bool includeVectors);
+    enum class ImageCommit { Save, Show };
+    // Save: the buffer becomes the target's picture file (a message naming
+    // the file and the cause when it cannot, the picture kept). Show: the
+    // target shows the buffer, nothing written, no undo step.
+    bool CommitImageBuffer(int regionIndex, ImageCommit mode);
+    void clearImageBuffer();
+
     // ---- canvas interaction                         (document/interaction.cpp,
     //                                                  interactionSelection.cpp, interactionTools.cpp)
     // The state the pointer and key handlers share. Points are pressPoint and
@@ -554,6 +604,21 @@ private:
     Canvas* m_canvas = nullptr;
     QImage m_backBuffer;
     bool m_rebuildBrushes = false;              // a zoom happened since the last redraw
+    // image regions and image tools
+    ImageBuffer m_imageBuffer;
+    qint16 m_brushSize = 10;
+    qint16 m_brushExposure = 128;
+    bool m_strokeChanged = false;               // the current brush stroke changed the buffer
+    PointF m_lastDab;
+    bool changeSelectedPictures(const std::function<bool(QImage&)>& change);
+    std::vector<qint32> conversionLayers() const;
+    void mergeLinkedLayers(qint32 keptId, const std::vector<qint32>& merged);
+    bool imageBrushReady();
+    void imageBrushDab(PointF at);
+    void drawBrushCircle();
+    void imageToolPress();
+    void imageToolDrag();
+    void imageToolRelease();
     QString m_zoomText = QStringLiteral("100%");
 
     // zoom

@@ -89,6 +89,8 @@ void frmDocument::RedoInx()
 void frmDocument::RestoreFromHistory()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // An image tool's buffer held pixels of the state being left.
+    clearImageBuffer();
     ClsUnRedo& h = history();
     LayerTable& panel = m_host.layerList();
     if (h.LoadLayerSet(panel))

@@ -45,6 +45,15 @@ void frmDocument::setTool(int code)
         pencilLeaving();
     if (old == kText)
         FinishTextEdit();   // the input window closes, the text is made
+    if (isImageTool(old) && !isImageTool(code)) {
+        // The picture shows its stored pixels again; the buffer goes.
+        const int target = imageBuffer().target;
+        clearImageBuffer();
+        if (validRegion(target) && regions[size_t(target)].kind == kImageRegion) {
+            BuildRegionBrush(regions[size_t(target)]);
+            RefreshAndDraw(false, false, true);
+        }
+    }
     if (old == kTransfer && code != kTransfer) {
         toolCode = kSelection;
         RefreshAndDraw(false, false, true);   // takes the transform frame away
@@ -55,7 +64,8 @@ void frmDocument::setTool(int code)
     m_canvas->applyToolCursor(code);
     m_blockedCursor = false;
     // 4. Only the selection, the transform controller and the zoom keep a selection.
-    if (SeledRegions() > 0 && code != kSelection && code != kTransfer && !isZoom(code))
+    // The image brushes keep it too: the last selected picture is their target.
+    if (SeledRegions() > 0 && code != kSelection && code != kTransfer && !isZoom(code) && !isImageTool(code))
         ClearSeled(true);
     // 5. Pen: cleared when left, made anew (mode, path count, snap points)
     // when entered.
@@ -66,6 +76,8 @@ void frmDocument::setTool(int code)
         transController().setFrun(false);
         RefreshAndDraw(false, false, true, true);
     }
+    if (isImageTool(code) && !isImageTool(old) && !selectedImageRegions().empty())
+        RenderSelectionToBuffer(false);
 }
 
 void frmDocument::RefreshMouseIcon()
@@ -122,6 +134,11 @@ void frmDocument::surfacePressed(QMouseEvent* event)
     m_guideDragging = false;
     if (screenDrag)
         return;   // the pan acts on the move and the release
+    if (isImageTool(toolCode)) {
+        if (pressActive)
+            imageToolPress();
+        return;
+    }
     const int guide = AlignLineSelect();
     if (alignVisible && guide >= 0 && guide < int(alignLines.size()) && !isZoom(toolCode)) {
         guideDrag = alignLines[size_t(guide)];
@@ -219,6 +236,10 @@ void frmDocument::dragFrame()
 {
     if (toolCode == kText)
         return;
+    if (isImageTool(toolCode) && !screenDrag) {
+        imageToolDrag();
+        return;
+    }
     if (screenDrag) {
         panFrame();
         return;
@@ -270,6 +291,10 @@ void frmDocument::hover()
 {
     if (toolCode == kColorPick)
         return;
+    if (isImageTool(toolCode) && !screenDrag) {
+        drawBrushCircle();
+        return;
+    }
     if (screenDrag) {
         m_canvas->setCursor(resourceCursor(QStringLiteral("SCROLLDRAG")));
         return;
@@ -353,6 +378,13 @@ void frmDocument::releaseByTool()
     switch (toolCode) {
     case kSelection:
         selectionRelease();
+        break;
+    case kImageLight:
+    case kImageBurn:
+    case kImageSharp:
+    case kImageSoft:
+    case kImageErase:
+        imageToolRelease();
         break;
     case kPolygon:
     case kBezier:

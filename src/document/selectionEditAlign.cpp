@@ -179,11 +179,14 @@ void frmDocument::transformRegion(RegionRecord& r, const QTransform& m, int code
     r.dirty = true;
 }
 
-// The picture file is rewritten turned; when it cannot be read or written
-// the region keeps its picture, so the file and the screen never disagree.
+// The picture is read from the version the region names and written turned
+// to its working file; when it cannot be read or written the region keeps
+// its picture, so the file and the screen never disagree.
 void frmDocument::turnPicture(RegionRecord& r, int code)
 {
-    const QImage picture(r.imageFile);
+    const int index = int(&r - regions.data());
+    QString why;
+    const QImage picture = readRegionPicture(index, &why);
     if (picture.isNull())
         return;
     QImage turned;
@@ -192,10 +195,7 @@ void frmDocument::turnPicture(RegionRecord& r, int code)
     case 1: turned = picture.mirrored(true, false); break;
     default: turned = picture.transformed(QTransform().rotate(code == 2 ? 90.0 : -90.0)); break;
     }
-    if (!turned.save(r.imageFile))
-        return;
-    r.imageSaved = true;
-    BuildRegionBrush(r);
+    writeWorkingPicture(index, turned, &why);
 }
 
 void frmDocument::setPathFlips(int code)

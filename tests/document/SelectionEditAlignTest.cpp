@@ -199,7 +199,8 @@ TEST(Flips, PicturesTurnWithTheCommandAndTextStays)
     };
     for (const Case& c : cases) {
         DocFixture f;
-        const QString file = f.env.home() + QStringLiteral("turn.png");
+        // A picture named as the program names them, so that it has a working file.
+        const QString file = f.ws.folders().temps() + QStringLiteral("%1_7.png").arg(f.doc.DocID());
         QImage picture(2, 1, QImage::Format_ARGB32);
         picture.setPixel(0, 0, qRgb(255, 0, 0));
         picture.setPixel(1, 0, qRgb(0, 0, 255));
@@ -214,9 +215,10 @@ TEST(Flips, PicturesTurnWithTheCommandAndTextStays)
         const RegionRecord& r = f.doc.regions[size_t(image)];
         EXPECT_EQ(ItemBounds(r.outline), c.outline) << "code " << c.code;
         EXPECT_EQ(r.imageRect, c.outline) << "code " << c.code;
-        EXPECT_TRUE(r.imageSaved);
         EXPECT_EQ(r.brush.style(), Qt::TexturePattern);
-        const QImage turned(file);
+        // The step's redraw records the turned working file as a version.
+        const QImage turned(f.doc.pictureWorkingFile(image));
+        EXPECT_EQ(QImage(r.imageFile), turned);
         ASSERT_EQ(turned.size(), c.size) << "code " << c.code;
         EXPECT_EQ(turned.pixel(0, 0) | 0xFF000000u, c.pixels[0]) << "code " << c.code;
         EXPECT_EQ(turned.pixel(c.size.width() - 1, c.size.height() - 1) | 0xFF000000u, c.pixels[1]);
