@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fontconfig
     strace    # a test watches the order of a save's disk syncs and rename
-    xvfb xclip   # the clipboard tests: an X server, and another program that reads and writes it
+    xvfb xauth xclip   # the clipboard tests: an X server (xvfb-run needs xauth), and another program that reads and writes it
     icoutils imagemagick python3-pil   # independent readers of the pictures we write
     poppler-utils                      # reads back the PDF pages printing writes
 )
