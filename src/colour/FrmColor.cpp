@@ -5,6 +5,7 @@
 #include "colour/ColorsHost.h"
 #include "colour/FrmColorStand.h"
 #include "controls/CtlScroll.h"
+#include "controls/PanelKeys.h"
 #include "controls/ToolbarImg.h"
 #include "platform/Folders.h"
 #include "platform/Look.h"
@@ -209,21 +210,17 @@ void FrmColor::hideDropDown()
         m_stand->hide();
 }
 
-// Keys with no modifier, or with a combination other than Shift alone or
-// Ctrl alone, are tool hot keys; Ctrl alone gives the main window the
-// keyboard, Shift alone does nothing.
 void FrmColor::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier) {
+    switch (panelKeyAction(*event)) {
+    case PanelKey::ToMainWindow:
         m_host.activateMainWindow();
-        return;
-    }
-    const int key = event->key();
-    if (mods == Qt::ShiftModifier || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_Meta) {
+        break;
+    case PanelKey::NotOurs:
         QWidget::keyPressEvent(event);
-        return;
+        break;
+    case PanelKey::ToolHotKey:
+        m_host.ToolForKey(event->key());
+        break;
     }
-    m_host.ToolForKey(key);
 }

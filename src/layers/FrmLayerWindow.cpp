@@ -3,6 +3,7 @@
 #include "layers/FrmLayer.h"
 
 #include "controls/PanelDrawing.h"
+#include "controls/PanelKeys.h"
 #include "controls/ToolbarImg.h"
 #include "controls/UserTabstrip.h"
 #include "document/frmDocument.h"
@@ -255,17 +256,15 @@ void FrmLayer::mousePressEvent(QMouseEvent* event)
 
 void FrmLayer::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier) {
+    switch (panelKeyAction(*event)) {
+    case PanelKey::ToMainWindow:
         m_host.activateMainWindow();
-        return;
-    }
-    // Shift alone does nothing; everything else is a tool hot key.
-    const int key = event->key();
-    if (mods == Qt::ShiftModifier || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_Meta) {
+        break;
+    case PanelKey::NotOurs:
         QWidget::keyPressEvent(event);
-        return;
+        break;
+    case PanelKey::ToolHotKey:
+        m_host.ToolForKey(event->key());
+        break;
     }
-    m_host.ToolForKey(key);
 }

@@ -12,28 +12,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-std::vector<int> liveRegions(const frmDocument& doc)
-{
-    std::vector<int> out;
-    for (int i = 0; i < doc.regionCount; ++i)
-        if (!doc.regions[size_t(i)].deleted)
-            out.push_back(i);
-    return out;
-}
-
-void drag(QWidget* surface, QPoint from, QPoint to)
-{
-    QTest::mouseMove(surface, from);
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(surface, (from + to) / 2);
-    QTest::mouseMove(surface, to);
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
-}
-
-} // namespace
-
 TEST(ClipboardCommands, DrawSelectCopyPasteUndoAndCutUndoWithKeys)
 {
     QGuiApplication::clipboard()->clear();
@@ -47,11 +25,11 @@ TEST(ClipboardCommands, DrawSelectCopyPasteUndoAndCutUndoWithKeys)
     const QPoint o(int(doc.viewOffset.X), int(doc.viewOffset.Y));
 
     env.ws().tool().ToolForKey(Qt::Key_R);   // the rectangle tool
-    drag(surface, o + QPoint(40, 40), o + QPoint(80, 70));
-    drag(surface, o + QPoint(100, 50), o + QPoint(130, 90));
+    dragOnSurface(surface, o + QPoint(40, 40), o + QPoint(80, 70));
+    dragOnSurface(surface, o + QPoint(100, 50), o + QPoint(130, 90));
     ASSERT_EQ(liveRegions(doc).size(), 2u);
     env.ws().tool().ToolForKey(Qt::Key_S);   // the selection tool
-    drag(surface, o + QPoint(20, 20), o + QPoint(160, 120));
+    dragOnSurface(surface, o + QPoint(20, 20), o + QPoint(160, 120));
     ASSERT_EQ(doc.SeledRegions(), 2);
     EXPECT_FALSE(main.ToolbarVs1()->GetButtonEnable(6)) << "nothing to paste yet";
 
@@ -71,7 +49,7 @@ TEST(ClipboardCommands, DrawSelectCopyPasteUndoAndCutUndoWithKeys)
     EXPECT_EQ(liveRegions(doc), (std::vector<int>{0, 1}));
 
     doc.ClearSeled();
-    drag(surface, o + QPoint(20, 20), o + QPoint(160, 120));
+    dragOnSurface(surface, o + QPoint(20, 20), o + QPoint(160, 120));
     ASSERT_EQ(doc.SeledRegions(), 2);
     QTest::keyClick(surface, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(liveRegions(doc), std::vector<int>{});

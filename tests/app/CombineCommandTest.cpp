@@ -26,15 +26,6 @@ SquarePair twoSelectedSquares(frmDocument& doc)
     return p;
 }
 
-std::vector<int> liveRegions(const frmDocument& doc)
-{
-    std::vector<int> out;
-    for (int i = 0; i < doc.regionCount; ++i)
-        if (!doc.regions[size_t(i)].deleted)
-            out.push_back(i);
-    return out;
-}
-
 } // namespace
 
 TEST(CombineCommand, UnionFromTheMenuLeavesOneRegionOfBothSquares)

@@ -3,6 +3,7 @@
 // bar's "Gradient" and a drag; then the Selection tool, a click on the
 // rectangle and colour sliders let go, each a step of its own in the
 // history.
+#include "controls/ControlTestSupport.h"
 #include "MainWindowSupport.h"
 
 #include "app/FrmTool.h"
@@ -20,24 +21,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using controls_test::clickStrip;
+
 namespace {
 
 constexpr Argb kRed = 0xFFFF0000u;
 constexpr Argb kBlue = 0xFF0000FFu;
 constexpr Argb kBlack = 0xFF000000u;
-
-void clickStrip(ToolbarImg* strip, int index)
-{
-    const QFontMetrics metrics(strip->captionFont());
-    int left = 8;
-    for (int i = 0; i < index; ++i)
-        left += 16 + metrics.horizontalAdvance(strip->button(i).caption) + strip->ButtonInterval();
-    const QPoint at(left + 8, (strip->height() - 16) / 2 + 1 + 6);
-    QTest::mouseMove(strip, QPoint(1, 1));
-    QTest::mouseMove(strip, at);
-    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, at);
-}
 
 // A colour slider dragged from its left end and let go at `x`.
 void slide(CtlScroll* slider, int x)

@@ -12,25 +12,6 @@
 
 namespace {
 
-std::vector<int> liveRegions(const frmDocument& doc)
-{
-    std::vector<int> out;
-    for (int i = 0; i < doc.regionCount; ++i)
-        if (!doc.regions[size_t(i)].deleted)
-            out.push_back(i);
-    return out;
-}
-
-void drag(QWidget* surface, QPoint from, QPoint to)
-{
-    QTest::mouseMove(surface, from);
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(surface, (from * 3 + to) / 4);
-    QTest::mouseMove(surface, (from + to) / 2);
-    QTest::mouseMove(surface, to);
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
-}
-
 QAction* imageEntry(FrmMain& main, const QString& caption)
 {
     QMenu* menu = main.imageMenu();
@@ -54,8 +35,8 @@ TEST(ImageCommands, ConvertBlurAndBrushThenThreeUndosBringTheRectanglesBack)
     const QPoint page(int(doc.pageRect.left), int(doc.pageRect.top));
 
     env.ws().tool().ToolForKey(Qt::Key_R);   // the rectangle tool
-    drag(surface, o + page + QPoint(4, 4), o + page + QPoint(24, 20));
-    drag(surface, o + page + QPoint(30, 10), o + page + QPoint(50, 30));
+    dragOnSurface(surface, o + page + QPoint(4, 4), o + page + QPoint(24, 20));
+    dragOnSurface(surface, o + page + QPoint(30, 10), o + page + QPoint(50, 30));
     ASSERT_EQ(liveRegions(doc), (std::vector<int>{0, 1}));
     // Filled as the flood fill will fill them (the canvas has no fill tool yet).
     doc.regions[0].fillColor = 0xFFFF0000u;
@@ -63,7 +44,7 @@ TEST(ImageCommands, ConvertBlurAndBrushThenThreeUndosBringTheRectanglesBack)
     doc.regions[0].dirty = doc.regions[1].dirty = true;
     doc.RefreshAndDraw();
     env.ws().tool().ToolForKey(Qt::Key_S);   // the selection tool
-    drag(surface, o + page + QPoint(-2, -2), o + page + QPoint(60, 40));
+    dragOnSurface(surface, o + page + QPoint(-2, -2), o + page + QPoint(60, 40));
     ASSERT_EQ(doc.SeledRegions(), 2);
 
     QAction* blur = imageEntry(main, QStringLiteral("Blur..."));
@@ -81,7 +62,7 @@ TEST(ImageCommands, ConvertBlurAndBrushThenThreeUndosBringTheRectanglesBack)
     ASSERT_FALSE(converted.isNull());
     EXPECT_EQ(converted.pixelColor(15, 13).alpha(), 255) << "the first rectangle, filled, is in the picture";
 
-    drag(surface, o + page + QPoint(-3, -3), o + page + QPoint(70, 50));
+    dragOnSurface(surface, o + page + QPoint(-3, -3), o + page + QPoint(70, 50));
     ASSERT_EQ(doc.SeledRegions(), 1);
     blur = imageEntry(main, QStringLiteral("Blur..."));
     ASSERT_TRUE(blur->isEnabled());
@@ -94,7 +75,7 @@ TEST(ImageCommands, ConvertBlurAndBrushThenThreeUndosBringTheRectanglesBack)
     doc.setTool(40);
     doc.setBrushSize(6);
     doc.setBrushExposure(255);
-    drag(surface, o + page + QPoint(6, 12), o + page + QPoint(45, 18));
+    dragOnSurface(surface, o + page + QPoint(6, 12), o + page + QPoint(45, 18));
     const QImage brushed(doc.regions[0].imageFile);
     EXPECT_NE(brushed, blurred);
     doc.setTool(0);

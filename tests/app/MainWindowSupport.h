@@ -6,6 +6,7 @@
 #include "app/FrmMain.h"
 #include "controls/UserInfoTool.h"
 #include "document/frmDocument.h"
+#include "support/DocFixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -105,4 +106,15 @@ inline bool showActive(FrmMain& main)
     main.show();
     main.activateWindow();
     return QTest::qWaitForWindowActive(&main);
+}
+
+// A drag with the left button, passing through points on the way.
+inline void dragOnSurface(QWidget* surface, QPoint from, QPoint to)
+{
+    QTest::mouseMove(surface, from);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(surface, (from * 3 + to) / 4);
+    QTest::mouseMove(surface, (from + to) / 2);
+    QTest::mouseMove(surface, to);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
 }

@@ -2,6 +2,7 @@
 // its buttons and sliders reach the active document, and its values follow
 // the user from one document window to another. Driven with real mouse
 // events on the bar and on the canvas.
+#include "controls/ControlTestSupport.h"
 #include "MainWindowSupport.h"
 
 #include "app/DocumentWindow.h"
@@ -21,22 +22,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-namespace {
+using controls_test::clickStrip;
 
-void clickStrip(ToolbarImg* strip, int index)
-{
-    const QFontMetrics metrics(strip->captionFont());
-    int left = 8;
-    for (int i = 0; i < index; ++i)
-        left += 16 + metrics.horizontalAdvance(strip->button(i).caption) + strip->ButtonInterval();
-    const QPoint at(left + 8, (strip->height() - 16) / 2 + 1 + 6);
-    // Strips share places on the bar: the pointer comes from elsewhere, so
-    // that the move is not dropped as a move to where it already is.
-    QTest::mouseMove(strip, QPoint(1, 1));
-    QTest::mouseMove(strip, at);
-    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, at);
-}
+namespace {
 
 void releaseAt(CtlScroll* slider, int value)
 {

@@ -3,7 +3,10 @@
 // temporary "Images" folder, pixel reads with tolerance and waiting for a
 // condition without a fixed sleep.
 
+#include "controls/ToolbarImg.h"
+
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 #include <QTest>
@@ -57,6 +60,22 @@ inline void showAndWait(QWidget& w)
 {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
+// A click on button `index` of a strip, where a user would put the pointer.
+inline void clickStrip(ToolbarImg* strip, int index)
+{
+    const QFontMetrics metrics(strip->captionFont());
+    int left = 8;
+    for (int i = 0; i < index; ++i)
+        left += 16 + metrics.horizontalAdvance(strip->button(i).caption) + strip->ButtonInterval();
+    const QPoint at(left + 8, (strip->height() - 16) / 2 + 1 + 6);
+    // Strips share places on the bar: the pointer comes from elsewhere, so
+    // that the move is not dropped as a move to where it already is.
+    QTest::mouseMove(strip, QPoint(1, 1));
+    QTest::mouseMove(strip, at);
+    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 } // namespace controls_test

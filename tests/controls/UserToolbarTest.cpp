@@ -2,6 +2,7 @@
 // each tool shows, the slider limits, the button groups, the brush pairs
 // kept per tool, and the text settings. Buttons and sliders are driven with
 // real mouse and key events.
+#include "controls/ControlTestSupport.h"
 #include "controls/CtlScroll.h"
 #include "controls/ToolbarImg.h"
 #include "controls/UserToolbar.h"
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
+
+using controls_test::clickStrip;
 
 namespace {
 
@@ -36,22 +39,6 @@ struct Bar {
     }
     UserToolbar* operator->() { return bar.get(); }
 };
-
-// A click on button `index` of a strip, where a user would put the pointer.
-void clickStrip(ToolbarImg* strip, int index)
-{
-    const QFontMetrics metrics(strip->captionFont());
-    int left = 8;
-    for (int i = 0; i < index; ++i)
-        left += 16 + metrics.horizontalAdvance(strip->button(i).caption) + strip->ButtonInterval();
-    const QPoint at(left + 8, (strip->height() - 16) / 2 + 1 + 6);
-    // Strips share places on the bar: the pointer comes from elsewhere, so
-    // that the move is not dropped as a move to where it already is.
-    QTest::mouseMove(strip, QPoint(1, 1));
-    QTest::mouseMove(strip, at);
-    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, at);
-}
 
 // The thumb let go with the slider at `value`.
 void releaseAt(CtlScroll* slider, int value)

@@ -25,15 +25,6 @@ namespace {
 constexpr float kViewLeft = 30.0f;
 constexpr float kViewTop = 20.0f;
 
-std::vector<int> liveRegions(const frmDocument& doc)
-{
-    std::vector<int> out;
-    for (int i = 0; i < doc.regionCount; ++i)
-        if (!doc.regions[size_t(i)].deleted)
-            out.push_back(i);
-    return out;
-}
-
 std::vector<qint32> selection(const frmDocument& doc)
 {
     return {doc.seledRegionList.begin(), doc.seledRegionList.begin() + doc.SeledRegions()};

@@ -65,15 +65,6 @@ QPainterPath shapeOf(const frmDocument& doc, const RegionRecord& r)
     return path;
 }
 
-std::vector<int> liveRegions(const frmDocument& doc)
-{
-    std::vector<int> out;
-    for (int i = 0; i < doc.regionCount; ++i)
-        if (!doc.regions[size_t(i)].deleted)
-            out.push_back(i);
-    return out;
-}
-
 // Every live region has edges naming live segments; every live segment
 // marked as an edge belongs to a live region; the selections name live
 // items; snap points match the live segments.

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class DocFixture {
 public:
@@ -31,3 +32,13 @@ public:
     std::vector<int> selectedPolyline(std::initializer_list<PointF> points);
     void select(int pathIndex);
 };
+
+// The slots of the document's regions that are not deleted, in order.
+inline std::vector<int> liveRegions(const frmDocument& doc)
+{
+    std::vector<int> out;
+    for (int i = 0; i < doc.regionCount; ++i)
+        if (!doc.regions[size_t(i)].deleted)
+            out.push_back(i);
+    return out;
+}
